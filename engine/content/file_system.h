@@ -1,0 +1,36 @@
+#pragma once
+// How content files are read. Game code never opens desktop paths: the
+// backend mounts the file system that fits the platform.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class FileSystem {
+ public:
+  virtual ~FileSystem() = default;
+  /// The whole file at a path relative to the content root, or nothing.
+  [[nodiscard]] virtual std::optional<std::string> Read(const std::string& path) const = 0;
+  /// File names (not folders) directly inside a folder, sorted by name.
+  [[nodiscard]] virtual std::vector<std::string> List(const std::string& folder) const = 0;
+  [[nodiscard]] virtual bool Exists(const std::string& path) const = 0;
+};
+
+/// Content in a folder on disk.
+class DiskFileSystem : public FileSystem {
+ public:
+  explicit DiskFileSystem(std::filesystem::path root) : root_(std::move(root)) {}
+  [[nodiscard]] std::optional<std::string> Read(const std::string& path) const override;
+  [[nodiscard]] std::vector<std::string> List(const std::string& folder) const override;
+  [[nodiscard]] bool Exists(const std::string& path) const override;
+  [[nodiscard]] const std::filesystem::path& root() const { return root_; }
+
+ private:
+  /// Null when the path would leave the content root.
+  [[nodiscard]] std::optional<std::filesystem::path> Resolve(const std::string& path) const;
+  std::filesystem::path root_;
+};
+
+}  // namespace engine

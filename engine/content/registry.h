@@ -1,0 +1,225 @@
+#pragma once
+// The component registry: each component and record type registers once with
+// its name, a factory, its reflected fields (for loading and copying) and the
+// operations event lists may call.
+//
+//   reg.Component<Button>("Button")
+//       .Field("interactable", &Button::interactable)
+//       .Operation("Press", &Button::Press);
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <typeindex>
+#include <vector>
+
+#include "engine/content/copy_context.h"
+#include "engine/content/enum_table.h"
+#include "engine/content/event_list.h"
+#include "engine/content/load_context.h"
+#include "engine/content/record.h"
+#include "engine/core/component.h"
+#include "engine/core/type_name.h"
+
+namespace engine {
+
+template <class Base>
+struct FieldInfo {
+  std::string name;
+  std::function<void(Base&, const nlohmann::json&, LoadContext&)> load;
+  std::function<void(const Base& source, Base& copy, const CopyContext&)> copy;
+};
+
+struct OperationInfo {
+  enum class Argument { None, Bool, Int, Float, Text, Object };
+  std::string name;
+  Argument argument = Argument::None;
+  std::function<void(Component&, const CallArgument&)> invoke;
+};
+
+template <class Base>
+struct TypeInfo {
+  std::string name;
+  std::type_index type = typeid(void);
+  std::function<std::unique_ptr<Base>()> make;
+  std::vector<FieldInfo<Base>> fields;
+  std::vector<OperationInfo> operations;
+
+  [[nodiscard]] const FieldInfo<Base>* FindField(std::string_view field) const {
+    for (const auto& f : fields)
+      if (f.name == field) return &f;
+    return nullptr;
+  }
+  [[nodiscard]] const OperationInfo* FindOperation(std::string_view op) const {
+    for (const auto& o : operations)
+      if (o.name == op) return &o;
+    return nullptr;
+  }
+};
+
+template <class T, class Base>
+class TypeBuilder;
+
+class Registry {
+ public:
+  [[nodiscard]] static Registry& Instance();
+
+  template <class T>
+  TypeBuilder<T, engine::Component> Component(const std::string& name);
+  template <class T>
+  TypeBuilder<T, engine::Record> Record(const std::string& name);
+  template <class E>
+  void Enum(const std::string& name, std::vector<std::pair<std::string, E>> values) {
+    EnumTable table{name, {}};
+    for (auto& [n, v] : values) table.values.emplace_back(n, static_cast<int>(v));
+    std::sort(table.values.begin(), table.values.end(),
+              [](const auto& a, const auto& b) { return a.second < b.second; });
+    enums_[typeid(E)] = std::move(table);
+  }
+
+  [[nodiscard]] const TypeInfo<engine::Component>* FindComponent(std::string_view name) const;
+  [[nodiscard]] const TypeInfo<engine::Component>* FindComponent(std::type_index type) const;
+  [[nodiscard]] const TypeInfo<engine::Record>* FindRecord(std::string_view name) const;
+  [[nodiscard]] const TypeInfo<engine::Record>* FindRecord(std::type_index type) const;
+  [[nodiscard]] const EnumTable* FindEnum(std::type_index type) const;
+  template <class E>
+  [[nodiscard]] const EnumTable* FindEnum() const {
+    return FindEnum(typeid(E));
+  }
+
+  // Used by the builders.
+  TypeInfo<engine::Component>& AddComponentType(std::string name, std::type_index type);
+  TypeInfo<engine::Record>& AddRecordType(std::string name, std::type_index type);
+
+ private:
+  std::map<std::string, TypeInfo<engine::Component>, std::less<>> components_;
+  std::map<std::string, TypeInfo<engine::Record>, std::less<>> records_;
+  std::map<std::type_index, std::string> componentNames_;
+  std::map<std::type_index, std::string> recordNames_;
+  std::map<std::type_index, EnumTable> enums_;
+};
+
+}  // namespace engine
+
+#include "engine/content/field_codecs.h"
+
+namespace engine {
+
+template <class T, class Base>
+class TypeBuilder {
+ public:
+  explicit TypeBuilder(TypeInfo<Base>& info) : info_(info) {}
+
+  /// A field set from content by name and copied with the object.
+  template <class F, class U>
+  TypeBuilder& Field(const std::string& name, F U::*member) {
+    static_assert(std::is_base_of_v<U, T>);
+    info_.fields.push_back(
+        {name,
+         [member](Base& object, const nlohmann::json& json, LoadContext& context) {
+           FieldCodec<F>::Load(json, static_cast<T&>(object).*member, context);
+         },
+         [member](const Base& source, Base& copy, const CopyContext& context) {
+           FieldCodec<F>::Copy(static_cast<const T&>(source).*member, static_cast<T&>(copy).*member,
+                               context);
+         }});
+    return *this;
+  }
+
+  /// An operation event lists may call, without an argument or with one.
+  template <class U>
+  TypeBuilder& Operation(const std::string& name, void (U::*fn)()) {
+    info_.operations.push_back({name, OperationInfo::Argument::None,
+                                [fn](engine::Component& c, const CallArgument&) {
+                                  (static_cast<T&>(c).*fn)();
+                                }});
+    return *this;
+  }
+  template <class U, class A>
+  TypeBuilder& Operation(const std::string& name, void (U::*fn)(A)) {
+    using Plain = std::remove_cvref_t<A>;
+    info_.operations.push_back(
+        {name, ArgumentKind<Plain>(), [fn](engine::Component& c, const CallArgument& argument) {
+           (static_cast<T&>(c).*fn)(ArgumentAs<Plain>(argument));
+         }});
+    return *this;
+  }
+
+  /// Takes over the fields and operations registered for a base class.
+  template <class P>
+  TypeBuilder& Inherits() {
+    static_assert(std::is_base_of_v<P, T>);
+    const TypeInfo<Base>* parent = nullptr;
+    if constexpr (std::is_same_v<Base, engine::Component>)
+      parent = Registry::Instance().FindComponent(typeid(P));
+    else
+      parent = Registry::Instance().FindRecord(typeid(P));
+    if (parent) {
+      info_.fields.insert(info_.fields.begin(), parent->fields.begin(), parent->fields.end());
+      info_.operations.insert(info_.operations.end(), parent->operations.begin(),
+                              parent->operations.end());
+    }
+    return *this;
+  }
+
+ private:
+  template <class A>
+  static OperationInfo::Argument ArgumentKind() {
+    if constexpr (std::is_same_v<A, bool>) return OperationInfo::Argument::Bool;
+    else if constexpr (std::is_integral_v<A> || std::is_enum_v<A>) return OperationInfo::Argument::Int;
+    else if constexpr (std::is_floating_point_v<A>) return OperationInfo::Argument::Float;
+    else if constexpr (std::is_same_v<A, std::string>) return OperationInfo::Argument::Text;
+    else return OperationInfo::Argument::Object;
+  }
+  template <class A>
+  static A ArgumentAs(const CallArgument& argument) {
+    if constexpr (std::is_same_v<A, bool>) {
+      auto* v = std::get_if<bool>(&argument);
+      return v ? *v : false;
+    } else if constexpr (std::is_integral_v<A> || std::is_enum_v<A>) {
+      auto* v = std::get_if<int>(&argument);
+      return static_cast<A>(v ? *v : 0);
+    } else if constexpr (std::is_floating_point_v<A>) {
+      if (auto* f = std::get_if<float>(&argument)) return static_cast<A>(*f);
+      if (auto* i = std::get_if<int>(&argument)) return static_cast<A>(*i);
+      return A{};
+    } else if constexpr (std::is_same_v<A, std::string>) {
+      auto* v = std::get_if<std::string>(&argument);
+      return v ? *v : std::string();
+    } else if constexpr (std::is_same_v<A, SceneObject*>) {
+      auto* v = std::get_if<Ref<SceneObject>>(&argument);
+      return v ? v->Get() : nullptr;
+    } else {
+      static_assert(std::is_same_v<A, Ref<SceneObject>>, "unsupported operation argument");
+      auto* v = std::get_if<Ref<SceneObject>>(&argument);
+      return v ? *v : Ref<SceneObject>();
+    }
+  }
+
+  TypeInfo<Base>& info_;
+};
+
+template <class T>
+TypeBuilder<T, engine::Component> Registry::Component(const std::string& name) {
+  static_assert(std::is_base_of_v<engine::Component, T>);
+  TypeInfo<engine::Component>& info = AddComponentType(name, typeid(T));
+  if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
+    info.make = [] { return std::make_unique<T>(); };
+  TypeNames::Register(typeid(T), name);
+  return TypeBuilder<T, engine::Component>(info);
+}
+
+template <class T>
+TypeBuilder<T, engine::Record> Registry::Record(const std::string& name) {
+  static_assert(std::is_base_of_v<engine::Record, T>);
+  TypeInfo<engine::Record>& info = AddRecordType(name, typeid(T));
+  if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
+    info.make = [] { return std::make_unique<T>(); };
+  return TypeBuilder<T, engine::Record>(info);
+}
+
+}  // namespace engine

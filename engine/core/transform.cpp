@@ -1,0 +1,153 @@
+#include "engine/core/transform.h"
+
+#include <cmath>
+
+#include "engine/core/runtime.h"
+#include "engine/core/scene_object.h"
+
+namespace engine {
+
+Placement Placement::Then(const Placement& l) const {
+  Placement r;
+  r.a = a * l.a + c * l.b;
+  r.b = b * l.a + d * l.b;
+  r.c = a * l.c + c * l.d;
+  r.d = b * l.c + d * l.d;
+  r.tx = a * l.tx + c * l.ty + tx;
+  r.ty = b * l.tx + d * l.ty + ty;
+  r.tz = tz + l.tz;
+  return r;
+}
+
+Placement Placement::Inverse() const {
+  float det = a * d - b * c;
+  Placement r;
+  if (std::fabs(det) < 1e-12f) {
+    r.a = r.d = 0;
+    return r;
+  }
+  float inv = 1.0f / det;
+  r.a = d * inv;
+  r.b = -b * inv;
+  r.c = -c * inv;
+  r.d = a * inv;
+  r.tx = -(r.a * tx + r.c * ty);
+  r.ty = -(r.b * tx + r.d * ty);
+  r.tz = -tz;
+  return r;
+}
+
+Transform* Transform::parent() const {
+  SceneObject* p = owner_.parent();
+  return p ? &p->transform() : nullptr;
+}
+
+int Transform::childCount() const { return owner_.childCount(); }
+
+Transform* Transform::GetChild(int index) const {
+  SceneObject* c = owner_.child(index);
+  return c ? &c->transform() : nullptr;
+}
+
+Transform* Transform::Find(std::string_view path) const {
+  SceneObject* found = owner_.FindChild(path);
+  return found ? &found->transform() : nullptr;
+}
+
+void Transform::SetParent(Transform* newParent, bool keepWorldPlacement) {
+  Placement world = LocalToWorld();
+  float worldRotation = rotationZ();
+  Vec3 worldScale = lossyScale();
+  Runtime::Current().Reparent(owner_, newParent ? &newParent->object() : nullptr);
+  if (!keepWorldPlacement) return;
+  Placement parentWorld = parent() ? parent()->LocalToWorld() : Placement{};
+  Placement local = parentWorld.Inverse().Then(world);
+  localPosition_ = {local.tx, local.ty, local.tz};
+  float parentRotation = parent() ? parent()->rotationZ() : 0.0f;
+  localEuler_.z = worldRotation - parentRotation;
+  Vec3 parentScale = parent() ? parent()->lossyScale() : Vec3{1, 1, 1};
+  auto safeDiv = [](float v, float s) { return std::fabs(s) > 1e-9f ? v / s : v; };
+  localScale_ = {safeDiv(worldScale.x, parentScale.x), safeDiv(worldScale.y, parentScale.y),
+                 safeDiv(worldScale.z, parentScale.z)};
+  MarkChanged();
+}
+
+int Transform::GetSiblingIndex() const { return owner_.siblingIndex(); }
+void Transform::SetSiblingIndex(int index) { owner_.SetSiblingIndex(index); }
+void Transform::SetAsLastSibling() { owner_.SetSiblingIndex(1 << 30); }
+void Transform::SetAsFirstSibling() { owner_.SetSiblingIndex(0); }
+
+void Transform::SetLocalPosition(Vec3 p) {
+  localPosition_ = p;
+  MarkChanged();
+}
+
+void Transform::SetLocalEulerAngles(Vec3 e) {
+  localEuler_ = e;
+  MarkChanged();
+}
+
+void Transform::SetLocalScale(Vec3 s) {
+  localScale_ = s;
+  MarkChanged();
+}
+
+void Transform::SetRect(const RectData& data) {
+  rect_ = data;
+  MarkChanged();
+}
+
+Placement Transform::LocalPlacement() const {
+  float radians = localEuler_.z * kDegToRad;
+  float cs = std::cos(radians), sn = std::sin(radians);
+  Placement p;
+  p.a = cs * localScale_.x;
+  p.b = sn * localScale_.x;
+  p.c = -sn * localScale_.y;
+  p.d = cs * localScale_.y;
+  p.tx = localPosition_.x;
+  p.ty = localPosition_.y;
+  p.tz = localPosition_.z;
+  return p;
+}
+
+Placement Transform::LocalToWorld() const {
+  Placement local = LocalPlacement();
+  const Transform* p = parent();
+  return p ? p->LocalToWorld().Then(local) : local;
+}
+
+Vec3 Transform::position() const {
+  Placement w = LocalToWorld();
+  return {w.tx, w.ty, w.tz};
+}
+
+void Transform::SetPosition(Vec3 world) {
+  const Transform* p = parent();
+  if (!p) {
+    SetLocalPosition(world);
+    return;
+  }
+  Placement inv = p->LocalToWorld().Inverse();
+  Vec2 local = inv.Apply(world.xy());
+  SetLocalPosition({local.x, local.y, world.z + inv.tz});
+}
+
+float Transform::rotationZ() const {
+  const Transform* p = parent();
+  return localEuler_.z + (p ? p->rotationZ() : 0.0f);
+}
+
+void Transform::SetRotationZ(float worldDegrees) {
+  const Transform* p = parent();
+  localEuler_.z = worldDegrees - (p ? p->rotationZ() : 0.0f);
+  MarkChanged();
+}
+
+Vec3 Transform::lossyScale() const {
+  const Transform* p = parent();
+  Vec3 s = p ? p->lossyScale() : Vec3{1, 1, 1};
+  return {s.x * localScale_.x, s.y * localScale_.y, s.z * localScale_.z};
+}
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#include "engine/core/type_name.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <unordered_map>
+
+namespace engine {
+namespace {
+std::unordered_map<std::type_index, std::string>& Names() {
+  static std::unordered_map<std::type_index, std::string> names;
+  return names;
+}
+}  // namespace
+
+std::string TypeNames::FullName(const std::type_info& type) {
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> demangled(
+      abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+  std::string name = status == 0 && demangled ? demangled.get() : type.name();
+  for (std::size_t at = name.find("::"); at != std::string::npos; at = name.find("::", at))
+    name.replace(at, 2, ".");
+  return name;
+}
+
+std::string TypeNames::Of(const std::type_info& type) {
+  auto it = Names().find(type);
+  return it != Names().end() ? it->second : FullName(type);
+}
+
+void TypeNames::Register(const std::type_info& type, std::string name) {
+  Names()[type] = std::move(name);
+}
+
+}  // namespace engine

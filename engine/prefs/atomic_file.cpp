@@ -1,0 +1,123 @@
+#include "engine/prefs/atomic_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <fstream>
+#include <system_error>
+
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+
+std::string ErrnoText(int error) {
+  return std::system_category().message(error);
+}
+
+void LogFailure(const std::filesystem::path& target, std::string_view what, int error) {
+  Log::Error("Could not write " + target.string() + ": " + std::string(what) + " (" +
+             ErrnoText(error) + ")");
+}
+
+// Names are unique per process (pid) and per call (counter); O_EXCL below
+// still guards against a stale file left by an earlier crash.
+std::filesystem::path TemporaryNameFor(const std::filesystem::path& target, unsigned attempt) {
+  static std::atomic<unsigned long> counter{0};
+  std::filesystem::path name = target;
+  name += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
+          std::to_string(attempt);
+  return name;
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+// Makes the rename itself durable; a failure here is not worth failing the
+// write for, as the new content is already in place.
+void SyncFolder(const std::filesystem::path& folder) {
+  int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+bool WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes) {
+  const std::filesystem::path folder = target.parent_path();
+  if (!folder.empty()) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) {
+      Log::Error("Could not write " + target.string() + ": cannot create folder " +
+                 folder.string() + " (" + ec.message() + ")");
+      return false;
+    }
+  }
+
+  std::filesystem::path temporary;
+  int fd = -1;
+  for (unsigned attempt = 0; attempt < 16 && fd < 0; ++attempt) {
+    temporary = TemporaryNameFor(target, attempt);
+    // 0666 lets the user's umask decide the final permissions, as for any new file.
+    fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) break;
+  }
+  if (fd < 0) {
+    LogFailure(target, "cannot create a temporary file", errno);
+    return false;
+  }
+
+  const char* failedStep = nullptr;
+  if (!WriteAll(fd, bytes)) {
+    failedStep = "write failed";
+  } else if (::fsync(fd) != 0) {
+    failedStep = "flush to disk failed";
+  }
+  int error = errno;
+  if (::close(fd) != 0 && failedStep == nullptr) {
+    failedStep = "close failed";
+    error = errno;
+  }
+  if (failedStep == nullptr && ::rename(temporary.c_str(), target.c_str()) != 0) {
+    failedStep = "cannot replace the file";
+    error = errno;
+  }
+  if (failedStep != nullptr) {
+    ::unlink(temporary.c_str());
+    LogFailure(target, failedStep, error);
+    return false;
+  }
+  SyncFolder(folder);
+  return true;
+}
+
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  // istream::read turns a failing read into badbit instead of an exception.
+  std::string bytes;
+  char chunk[64 * 1024];
+  while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+    bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
+  }
+  if (in.bad()) return std::nullopt;
+  return bytes;
+}
+
+}  // namespace engine

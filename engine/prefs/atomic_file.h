@@ -1,0 +1,22 @@
+#pragma once
+// Crash-safe whole-file writes for saves and preferences: a reader sees either
+// the old bytes or the new bytes, never a half-written mix.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// Replaces `target` with exactly `bytes` (creating parent folders). The bytes
+/// go to a temporary file in the same folder, are flushed to disk and renamed
+/// over the target, so a crash leaves the old or the new content. On failure
+/// the error is logged, the old file is left as it was, no temporary file is
+/// left behind, and false is returned.
+bool WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes);
+
+/// The file's complete contents, or nullopt (not logged) when it is missing,
+/// not a readable file, or a read fails part way.
+[[nodiscard]] std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
+
+}  // namespace engine

@@ -1,0 +1,5 @@
+#include "game/core/register_core_types.h"
+
+namespace Storybook {
+void RegisterCoreTypes(engine::Registry& registry) { (void)registry; }
+}  // namespace Storybook

@@ -1,0 +1,6 @@
+#pragma once
+#include "engine/content/registry.h"
+
+namespace Storybook {
+void RegisterCoreTypes(engine::Registry& registry);
+}
