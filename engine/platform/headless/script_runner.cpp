@@ -1,0 +1,278 @@
+#include "engine/platform/headless/script_runner.h"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/log.h"
+
+namespace engine {
+
+using nlohmann::json;
+
+namespace {
+
+std::string Describe(const json& value) {
+  return value.dump();
+}
+
+int FramesFor(double seconds, double frameSeconds) {
+  return std::max(1, static_cast<int>(std::ceil(seconds / frameSeconds - 1e-9)));
+}
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(Runtime& runtime, ScriptPorts& ports, double frameSeconds,
+                           std::filesystem::path screenshotFolder)
+    : runtime_(runtime),
+      ports_(ports),
+      frameSeconds_(frameSeconds),
+      screenshotFolder_(std::move(screenshotFolder)) {}
+
+bool ScriptRunner::LoadFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    error_ = "cannot read the script " + file.string();
+    return false;
+  }
+  json script = json::parse(in, nullptr, false);
+  if (script.is_discarded()) {
+    error_ = "the script " + file.string() + " is not valid JSON";
+    return false;
+  }
+  return LoadJson(script, file.filename().string());
+}
+
+bool ScriptRunner::LoadJson(const json& script, const std::string& origin) {
+  origin_ = origin;
+  const json* steps = &script;
+  if (script.is_object() && script.contains("steps")) steps = &script["steps"];
+  if (!steps->is_array()) {
+    error_ = origin + ": expected a list of steps (or {\"steps\": [...]})";
+    return false;
+  }
+  for (std::size_t i = 0; i < steps->size(); ++i) {
+    if (!(*steps)[i].is_object() || (*steps)[i].empty()) {
+      error_ = origin + ": step " + std::to_string(i + 1) + " is not an object with a verb";
+      return false;
+    }
+  }
+  steps_ = *steps;
+  return true;
+}
+
+bool ScriptRunner::Run() {
+  for (stepIndex_ = 0; stepIndex_ < steps_.size(); ++stepIndex_)
+    if (!RunStep(steps_[stepIndex_])) return false;
+  return true;
+}
+
+bool ScriptRunner::Fail(const std::string& message) {
+  error_ = origin_ + ": step " + std::to_string(stepIndex_ + 1) + " " +
+           Describe(steps_[stepIndex_]) + ": " + message;
+  return false;
+}
+
+void ScriptRunner::Frame() {
+  ports_.FeedFrame(pointer_, pointerDown_);
+  runtime_.Frame(frameSeconds_);
+  ++framesRun_;
+}
+
+void ScriptRunner::RunFrames(int count) {
+  for (int i = 0; i < count && !runtime_.quitRequested(); ++i) Frame();
+}
+
+void ScriptRunner::RunSeconds(double seconds) {
+  RunFrames(FramesFor(seconds, frameSeconds_));
+}
+
+bool ScriptRunner::Resolve(const json& value, Vec2& out) {
+  if (value.is_array() && value.size() == 2 && value[0].is_number() && value[1].is_number()) {
+    out = {value[0].get<float>(), value[1].get<float>()};
+    return true;
+  }
+  if (value.is_string()) {
+    auto point = ports_.ScreenPointOf(value.get<std::string>());
+    if (!point) return Fail("no drawn object at '" + value.get<std::string>() + "'");
+    out = *point;
+    return true;
+  }
+  return Fail("a target is a hierarchy path or [x, y] in screen pixels");
+}
+
+bool ScriptRunner::Press(const json& target, bool down) {
+  if (!Resolve(target, pointer_)) return false;
+  pointerDown_ = down;
+  Frame();
+  return true;
+}
+
+bool ScriptRunner::Tap(const json& target) {
+  if (!Press(target, true)) return false;
+  pointerDown_ = false;
+  Frame();
+  return true;
+}
+
+bool ScriptRunner::Drag(const json& spec, bool isSwipe) {
+  if (!spec.is_object() || !spec.contains("from")) return Fail("expected {\"from\": ..., ...}");
+  Vec2 from, to;
+  if (!Resolve(spec["from"], from)) return false;
+  if (isSwipe) {
+    const json& by = spec.value("by", json::array({200, 0}));
+    if (!by.is_array() || by.size() != 2) return Fail("\"by\" is [dx, dy]");
+    to = {from.x + by[0].get<float>(), from.y + by[1].get<float>()};
+  } else {
+    if (!spec.contains("to")) return Fail("a drag needs \"to\"");
+    if (!Resolve(spec["to"], to)) return false;
+  }
+  double seconds = spec.value("seconds", isSwipe ? 0.15 : 0.5);
+  int moves = FramesFor(seconds, frameSeconds_);
+  pointer_ = from;
+  pointerDown_ = true;
+  Frame();
+  for (int i = 1; i <= moves; ++i) {
+    float t = static_cast<float>(i) / static_cast<float>(moves);
+    pointer_ = {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t};
+    Frame();
+  }
+  if (!spec.value("hold", false)) {
+    pointerDown_ = false;
+    Frame();
+  }
+  return true;
+}
+
+std::string ScriptRunner::Check(const json& spec) {
+  if (!spec.is_object()) return "an expectation is an object";
+  std::ostringstream differs;
+  if (spec.contains("scene")) {
+    std::string name = ports_.ActiveSceneName();
+    if (name != spec["scene"].get<std::string>())
+      differs << "the active scene is '" << name << "', expected " << spec["scene"] << ". ";
+  }
+  if (spec.contains("pref")) {
+    std::string key = spec["pref"].get<std::string>();
+    std::optional<int> value = ports_.PreferenceOf(key);
+    if (spec.contains("equals")) {
+      int expected = spec["equals"].get<int>();
+      if (value != expected)
+        differs << "preference '" << key << "' is "
+                << (value ? std::to_string(*value) : std::string("absent")) << ", expected "
+                << expected << ". ";
+    } else if (!value) {
+      differs << "preference '" << key << "' is absent. ";
+    }
+  }
+  if (spec.contains("object")) {
+    std::string path = spec["object"].get<std::string>();
+    std::optional<bool> active = ports_.ActiveOf(path);
+    if (spec.contains("exists") && active.has_value() != spec["exists"].get<bool>())
+      differs << "object '" << path << (active ? "' exists" : "' does not exist") << ". ";
+    if (spec.contains("active")) {
+      bool expected = spec["active"].get<bool>();
+      if (!active)
+        differs << "no object '" << path << "'. ";
+      else if (*active != expected)
+        differs << "object '" << path << "' is " << (*active ? "active" : "inactive")
+                << ", expected " << (expected ? "active" : "inactive") << ". ";
+    }
+    if (spec.contains("text") || spec.contains("textContains")) {
+      std::optional<std::string> text = ports_.TextOf(path);
+      if (!text) {
+        differs << "object '" << path << "' has no label. ";
+      } else if (spec.contains("text") && *text != spec["text"].get<std::string>()) {
+        differs << "label '" << path << "' reads " << json(*text) << ", expected " << spec["text"]
+                << ". ";
+      } else if (spec.contains("textContains") &&
+                 text->find(spec["textContains"].get<std::string>()) == std::string::npos) {
+        differs << "label '" << path << "' reads " << json(*text) << ", expected it to contain "
+                << spec["textContains"] << ". ";
+      }
+    }
+  }
+  if (spec.contains("log")) {
+    if (!Log::Contains(spec["log"].get<std::string>()))
+      differs << "the log has no message containing " << spec["log"] << ". ";
+  }
+  std::string out = differs.str();
+  if (!out.empty()) out.pop_back();
+  return out;
+}
+
+bool ScriptRunner::Expect(const json& spec) {
+  std::string differs;
+  try {
+    differs = Check(spec);
+  } catch (const json::exception& e) {
+    return Fail(std::string("malformed expectation: ") + e.what());
+  }
+  return differs.empty() ? true : Fail(differs);
+}
+
+bool ScriptRunner::WaitUntil(const json& step) {
+  double timeout = step.value("timeout", 10.0);
+  int limit = FramesFor(timeout, frameSeconds_);
+  std::string differs;
+  for (int i = 0; i <= limit; ++i) {
+    try {
+      differs = Check(step["waitUntil"]);
+    } catch (const json::exception& e) {
+      return Fail(std::string("malformed expectation: ") + e.what());
+    }
+    if (differs.empty()) return true;
+    Frame();
+  }
+  return Fail("still not true after " + std::to_string(timeout) + " s: " + differs);
+}
+
+bool ScriptRunner::RunStep(const json& step) {
+  try {
+    if (step.contains("wait")) {
+      RunSeconds(step["wait"].get<double>());
+    } else if (step.contains("frames")) {
+      RunFrames(step["frames"].get<int>());
+    } else if (step.contains("tap")) {
+      return Tap(step["tap"]);
+    } else if (step.contains("press")) {
+      return Press(step["press"], true);
+    } else if (step.contains("release")) {
+      return Press(step["release"], false);
+    } else if (step.contains("move")) {
+      return Press(step["move"], pointerDown_);
+    } else if (step.contains("drag")) {
+      return Drag(step["drag"], false);
+    } else if (step.contains("swipe")) {
+      return Drag(step["swipe"], true);
+    } else if (step.contains("key")) {
+      ports_.FeedKey(step["key"].get<std::string>());
+      Frame();
+    } else if (step.contains("type")) {
+      ports_.FeedText(step["type"].get<std::string>());
+      Frame();
+    } else if (step.contains("screenshot")) {
+      std::filesystem::path file =
+          screenshotFolder_ / (step["screenshot"].get<std::string>() + ".png");
+      std::error_code ignored;
+      std::filesystem::create_directories(screenshotFolder_, ignored);
+      if (!ports_.Screenshot(file)) return Fail("could not write " + file.string());
+      screenshots_.push_back(file);
+    } else if (step.contains("expect")) {
+      return Expect(step["expect"]);
+    } else if (step.contains("waitUntil")) {
+      return WaitUntil(step);
+    } else if (step.contains("comment")) {
+      // a note for the reader of the script
+    } else {
+      return Fail(
+          "unknown step (verbs: wait, frames, tap, press, release, move, drag, swipe, "
+          "key, type, screenshot, expect, waitUntil, comment)");
+    }
+  } catch (const json::exception& e) {
+    return Fail(std::string("malformed step: ") + e.what());
+  }
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,90 @@
+#pragma once
+// Plays a scripted session on the virtual clock: waits, taps, drags, keys,
+// typed text, screenshots and expectations, one JSON step after another.
+// The end-to-end tests and the headless demo are written as such scripts.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/math.h"
+#include "engine/core/runtime.h"
+
+namespace engine {
+
+/// What a script can touch; the app binds it to the real input, drawing and
+/// preference store, tests may bind it to fakes.
+class ScriptPorts {
+ public:
+  virtual ~ScriptPorts() = default;
+  /// Before each scripted frame: the pointer's state for that frame.
+  virtual void FeedFrame(Vec2 pointer, bool pointerDown) = 0;
+  virtual void FeedKey(const std::string& keyName) = 0;
+  virtual void FeedText(const std::string& text) = 0;
+  /// On-screen centre of the object at this hierarchy path, when it is drawn.
+  [[nodiscard]] virtual std::optional<Vec2> ScreenPointOf(const std::string& path) = 0;
+  [[nodiscard]] virtual bool Screenshot(const std::filesystem::path& file) = 0;
+  /// Effective active state of the object at the path; absent when no such object.
+  [[nodiscard]] virtual std::optional<bool> ActiveOf(const std::string& path) = 0;
+  /// Text of the label on the object at the path; absent when it has none.
+  [[nodiscard]] virtual std::optional<std::string> TextOf(const std::string& path) = 0;
+  [[nodiscard]] virtual std::optional<int> PreferenceOf(const std::string& key) = 0;
+  [[nodiscard]] virtual std::string ActiveSceneName() = 0;
+};
+
+class ScriptRunner {
+ public:
+  ScriptRunner(Runtime& runtime, ScriptPorts& ports, double frameSeconds,
+               std::filesystem::path screenshotFolder);
+
+  /// Reads a script file: a list of steps, or {"steps": [...]}. False (with a
+  /// message in error()) when the file is missing or malformed.
+  bool LoadFile(const std::filesystem::path& file);
+  bool LoadJson(const nlohmann::json& script, const std::string& origin = "script");
+
+  /// Runs every step; true when all ran and every expectation held.
+  bool Run();
+
+  [[nodiscard]] const std::string& error() const { return error_; }
+  [[nodiscard]] int framesRun() const { return framesRun_; }
+  [[nodiscard]] const std::vector<std::filesystem::path>& screenshots() const {
+    return screenshots_;
+  }
+
+ private:
+  struct Target {
+    std::optional<Vec2> point;
+    std::string path;
+  };
+
+  bool RunStep(const nlohmann::json& step);
+  void Frame();
+  void RunFrames(int count);
+  void RunSeconds(double seconds);
+  bool Resolve(const nlohmann::json& value, Vec2& out);
+  bool Tap(const nlohmann::json& target);
+  bool Press(const nlohmann::json& target, bool down);
+  bool Drag(const nlohmann::json& spec, bool isSwipe);
+  bool Expect(const nlohmann::json& spec);
+  bool WaitUntil(const nlohmann::json& spec);
+  /// Checks one expectation; an empty text when it holds, otherwise what differs.
+  std::string Check(const nlohmann::json& spec);
+  bool Fail(const std::string& message);
+
+  Runtime& runtime_;
+  ScriptPorts& ports_;
+  double frameSeconds_;
+  std::filesystem::path screenshotFolder_;
+  nlohmann::json steps_ = nlohmann::json::array();
+  std::string origin_;
+  std::size_t stepIndex_ = 0;
+  std::string error_;
+  Vec2 pointer_{0, 0};
+  bool pointerDown_ = false;
+  int framesRun_ = 0;
+  std::vector<std::filesystem::path> screenshots_;
+};
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+#pragma once
+// Runs the storybook executable for end-to-end tests and captures what it
+// printed, so a test can check exit status and messages as a user would see them.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+struct AppRun {
+  int exitCode = -1;
+  std::string output;  ///< standard output and standard error together
+};
+
+/// Runs `binary args...` with the dummy SDL drivers and waits for it.
+AppRun RunApp(const std::filesystem::path& binary, const std::vector<std::string>& args);
+
+}  // namespace testsupport
