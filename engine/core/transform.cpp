@@ -42,7 +42,9 @@ Transform* Transform::parent() const {
   return p ? &p->transform() : nullptr;
 }
 
-int Transform::childCount() const { return owner_.childCount(); }
+int Transform::childCount() const {
+  return owner_.childCount();
+}
 
 Transform* Transform::GetChild(int index) const {
   SceneObject* c = owner_.child(index);
@@ -62,7 +64,7 @@ void Transform::SetParent(Transform* newParent, bool keepWorldPlacement) {
   if (!keepWorldPlacement) return;
   Placement parentWorld = parent() ? parent()->LocalToWorld() : Placement{};
   Placement local = parentWorld.Inverse().Then(world);
-  localPosition_ = {local.tx, local.ty, local.tz};
+  SetLocalPosition({local.tx, local.ty, local.tz});
   float parentRotation = parent() ? parent()->rotationZ() : 0.0f;
   localEuler_.z = worldRotation - parentRotation;
   Vec3 parentScale = parent() ? parent()->lossyScale() : Vec3{1, 1, 1};
@@ -72,14 +74,97 @@ void Transform::SetParent(Transform* newParent, bool keepWorldPlacement) {
   MarkChanged();
 }
 
-int Transform::GetSiblingIndex() const { return owner_.siblingIndex(); }
-void Transform::SetSiblingIndex(int index) { owner_.SetSiblingIndex(index); }
-void Transform::SetAsLastSibling() { owner_.SetSiblingIndex(1 << 30); }
-void Transform::SetAsFirstSibling() { owner_.SetSiblingIndex(0); }
+int Transform::GetSiblingIndex() const {
+  return owner_.siblingIndex();
+}
+void Transform::SetSiblingIndex(int index) {
+  owner_.SetSiblingIndex(index);
+}
+void Transform::SetAsLastSibling() {
+  owner_.SetSiblingIndex(1 << 30);
+}
+void Transform::SetAsFirstSibling() {
+  owner_.SetSiblingIndex(0);
+}
+
+Vec3 Transform::localPosition() const {
+  if (!rect_) return localPosition_;
+  Vec2 reference = AnchorReference();
+  return {reference.x + rect_->anchoredPosition.x, reference.y + rect_->anchoredPosition.y,
+          localPosition_.z};
+}
 
 void Transform::SetLocalPosition(Vec3 p) {
-  localPosition_ = p;
+  if (rect_) {
+    rect_->anchoredPosition = p.xy() - AnchorReference();
+    localPosition_.z = p.z;
+  } else {
+    localPosition_ = p;
+  }
   MarkChanged();
+}
+
+Vec2 Transform::AnchorReference() const {
+  if (!rect_) return {};
+  const Transform* p = parent();
+  if (!p || !p->isRect()) return {};
+  Vec2 size = p->rectSize();
+  Vec2 origin = p->rectOrigin();
+  Vec2 low{origin.x + size.x * rect_->anchorMin.x, origin.y + size.y * rect_->anchorMin.y};
+  Vec2 high{origin.x + size.x * rect_->anchorMax.x, origin.y + size.y * rect_->anchorMax.y};
+  return {Lerp(low.x, high.x, rect_->pivot.x), Lerp(low.y, high.y, rect_->pivot.y)};
+}
+
+Vec2 Transform::rectSize() const {
+  if (!rect_) return {};
+  RefreshCache();
+  return sizeCache_;
+}
+
+Vec2 Transform::rectOrigin() const {
+  if (!rect_) return {};
+  Vec2 size = rectSize();
+  return {-rect_->pivot.x * size.x, -rect_->pivot.y * size.y};
+}
+
+void Transform::SetAnchoredPosition(Vec2 p) {
+  rect().anchoredPosition = p;
+}
+
+void Transform::SetSizeDelta(Vec2 s) {
+  rect().sizeDelta = s;
+}
+void Transform::SetAnchorMin(Vec2 a) {
+  rect().anchorMin = a;
+}
+void Transform::SetAnchorMax(Vec2 a) {
+  rect().anchorMax = a;
+}
+void Transform::SetPivot(Vec2 p) {
+  rect().pivot = p;
+}
+
+void Transform::SetSizeWithCurrentAnchors(int axis, float size) {
+  const Transform* p = parent();
+  Vec2 parentSize = p && p->isRect() ? p->rectSize() : Vec2{};
+  RectData& r = rect();
+  if (axis == 0)
+    r.sizeDelta.x = size - parentSize.x * (r.anchorMax.x - r.anchorMin.x);
+  else
+    r.sizeDelta.y = size - parentSize.y * (r.anchorMax.y - r.anchorMin.y);
+}
+
+void Transform::RefreshCache() const {
+  if (cacheStamp_ == changeCount_) return;
+  const Transform* p = parent();
+  if (rect_) {
+    Vec2 parentSize = p && p->isRect() ? p->rectSize() : Vec2{};
+    sizeCache_ = {parentSize.x * (rect_->anchorMax.x - rect_->anchorMin.x) + rect_->sizeDelta.x,
+                  parentSize.y * (rect_->anchorMax.y - rect_->anchorMin.y) + rect_->sizeDelta.y};
+  }
+  Placement local = LocalPlacement();
+  worldCache_ = p ? p->LocalToWorld().Then(local) : local;
+  cacheStamp_ = changeCount_;
 }
 
 void Transform::SetLocalEulerAngles(Vec3 e) {
@@ -105,16 +190,16 @@ Placement Transform::LocalPlacement() const {
   p.b = sn * localScale_.x;
   p.c = -sn * localScale_.y;
   p.d = cs * localScale_.y;
-  p.tx = localPosition_.x;
-  p.ty = localPosition_.y;
-  p.tz = localPosition_.z;
+  Vec3 position = localPosition();
+  p.tx = position.x;
+  p.ty = position.y;
+  p.tz = position.z;
   return p;
 }
 
 Placement Transform::LocalToWorld() const {
-  Placement local = LocalPlacement();
-  const Transform* p = parent();
-  return p ? p->LocalToWorld().Then(local) : local;
+  RefreshCache();
+  return worldCache_;
 }
 
 Vec3 Transform::position() const {

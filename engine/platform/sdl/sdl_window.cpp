@@ -1,0 +1,121 @@
+#include "engine/platform/sdl/sdl_window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/render/render_service.h"
+
+namespace engine {
+
+std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options) {
+  std::unique_ptr<SdlWindow> w(new SdlWindow());
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    Log::Error(std::string("Could not start the video system: ") + SDL_GetError());
+    return nullptr;
+  }
+  w->ownsVideo_ = true;
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI |
+                 (options.resizable ? static_cast<Uint32>(SDL_WINDOW_RESIZABLE) : 0u);
+  w->window_ =
+      SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                       std::max(1, options.width), std::max(1, options.height), flags);
+  if (!w->window_) {
+    Log::Error(std::string("Could not open the window: ") + SDL_GetError());
+    return nullptr;
+  }
+  Uint32 vsync = options.vsync ? static_cast<Uint32>(SDL_RENDERER_PRESENTVSYNC) : 0u;
+  if (!options.forceSoftware)
+    w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | vsync);
+  if (w->renderer_) {
+    w->accelerated_ = true;
+  } else {
+    if (!options.forceSoftware)
+      Log::Warning(std::string("No accelerated renderer, drawing in software: ") + SDL_GetError());
+    w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (!w->renderer_) {
+    Log::Error(std::string("Could not make a renderer for the window: ") + SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetRenderDrawBlendMode(w->renderer_, SDL_BLENDMODE_BLEND);
+  Log::Info("Window renderer: " + w->rendererName());
+  return w;
+}
+
+SdlWindow::~SdlWindow() {
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (ownsVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+std::string SdlWindow::rendererName() const {
+  SDL_RendererInfo info;
+  if (!renderer_ || SDL_GetRendererInfo(renderer_, &info) != 0 || !info.name) return {};
+  return info.name;
+}
+
+Vec2 SdlWindow::outputSize() const {
+  int w = 0, h = 0;
+  if (renderer_ && SDL_GetRendererOutputSize(renderer_, &w, &h) == 0)
+    return {static_cast<float>(w), static_cast<float>(h)};
+  if (window_) SDL_GetWindowSize(window_, &w, &h);
+  return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+std::unique_ptr<RenderService> SdlWindow::CreateRenderService() {
+  Vec2 size = outputSize();
+  auto service = std::make_unique<RenderService>(renderer_, static_cast<int>(size.x),
+                                                 static_cast<int>(size.y));
+  service_ = service.get();
+  return service;
+}
+
+void SdlWindow::Attach(RenderService* service) {
+  service_ = service;
+  SyncSize();
+}
+
+void SdlWindow::SyncSize() {
+  if (!service_) return;
+  Vec2 size = outputSize();
+  service_->SetScreenSize(static_cast<int>(size.x), static_cast<int>(size.y));
+}
+
+bool SdlWindow::HandleEvent(const SDL_Event& event) {
+  if (event.type != SDL_WINDOWEVENT || !window_ ||
+      event.window.windowID != SDL_GetWindowID(window_))
+    return false;
+  switch (event.window.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESIZED:
+      SyncSize();
+      if (service_) service_->RequestRedraw();
+      return true;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+      if (service_) service_->RequestRedraw();
+      return true;
+    default:
+      return true;
+  }
+}
+
+Vec2 SdlWindow::WindowToScreen(float x, float y) const {
+  int ww = 0, wh = 0;
+  if (window_) SDL_GetWindowSize(window_, &ww, &wh);
+  Vec2 out = outputSize();
+  float sx = ww > 0 ? out.x / static_cast<float>(ww) : 1.0f;
+  float sy = wh > 0 ? out.y / static_cast<float>(wh) : 1.0f;
+  return {x * sx, out.y - y * sy};
+}
+
+Vec2 SdlWindow::TouchToScreen(float x, float y) const {
+  Vec2 out = outputSize();
+  return {x * out.x, out.y - y * out.y};
+}
+
+}  // namespace engine

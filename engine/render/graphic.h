@@ -1,0 +1,57 @@
+#pragma once
+// The base of everything drawn on a canvas: a colour, whether pointer
+// raycasts may hit it, and the rectangle of its node. Drawers redraw only
+// when something drawn changed, so every setter of a drawn property calls
+// MarkDirty().
+#include <array>
+#include <cstdint>
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/render/rect_layout.h"
+
+namespace engine {
+
+class Canvas;
+class DrawContext;
+
+class Graphic : public Component {
+ public:
+  [[nodiscard]] Color color() const { return color_; }
+  /// Sets the colour (tint) and asks for a redraw.
+  virtual void SetColor(Color color);
+  /// Whether pointer raycasts stop at this graphic (reflected as "raycastTarget").
+  bool raycastTarget = true;
+
+  /// Draws the graphic in its canvas's world space. The base draws nothing.
+  virtual void Draw(DrawContext& context);
+  /// The node's rectangle in its own space.
+  [[nodiscard]] Rect rect() const { return GetLocalRect(transform()); }
+  /// The node's rectangle in the world (bottom-left, top-left, top-right, bottom-right).
+  [[nodiscard]] std::array<Vec2, 4> WorldCorners() const { return GetWorldCorners(transform()); }
+  /// True when a world point of the canvas's space hits the graphic (its
+  /// rectangle by default; masks are checked by the raycaster).
+  [[nodiscard]] virtual bool HitsWorldPoint(Vec2 worldPoint) const;
+  /// Asks for a redraw on the next frame.
+  void MarkDirty();
+  /// The nearest canvas on this object or above it (null when none).
+  [[nodiscard]] Canvas* canvas() const;
+
+  /// Counts every MarkDirty() of any drawn thing; the render service compares
+  /// it to decide whether a frame must be drawn.
+  [[nodiscard]] static uint64_t ChangeCount() { return changeCount_; }
+  /// Raises the shared redraw flag (for drawn things that are not graphics).
+  static void MarkAnyDirty() { ++changeCount_; }
+
+  void OnSwitchOn() override;
+  void OnSwitchOff() override;
+
+ protected:
+  friend void RegisterRenderTypes();
+  Color color_{1, 1, 1, 1};
+
+ private:
+  static inline uint64_t changeCount_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,396 @@
+#include "engine/render/render_service.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/core/log.h"
+#include "engine/core/scene_object.h"
+#include "engine/render/camera.h"
+#include "engine/render/canvas.h"
+#include "engine/render/draw_context.h"
+#include "engine/render/draw_registry.h"
+#include "engine/render/graphic.h"
+#include "engine/render/mask.h"
+#include "engine/render/polygon.h"
+#include "engine/render/rect_layout.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/texture_cache.h"
+
+namespace engine {
+namespace {
+
+// Placement that turns y-up screen pixels into the renderer's y-down pixels
+// is done by the draw context; the plan works in y-up pixels throughout.
+
+uint64_t Mix(uint64_t hash, uint64_t value) {
+  hash ^= value + 0x9e3779b97f4a7c15ull + (hash << 6) + (hash >> 2);
+  return hash;
+}
+uint64_t Bits(float v) {
+  uint32_t b = 0;
+  static_assert(sizeof(b) == sizeof(v));
+  std::memcpy(&b, &v, sizeof(b));
+  return b;
+}
+
+// Sibling indices from the scene root down: compares hierarchy order.
+std::vector<int> HierarchyKey(const SceneObject& object) {
+  std::vector<int> key;
+  for (const SceneObject* o = &object; o; o = o->parent()) key.push_back(o->siblingIndex());
+  std::reverse(key.begin(), key.end());
+  return key;
+}
+
+}  // namespace
+
+struct RenderService::Plan {
+  enum class Kind { Graphic, PushMask, PopMask, Sprite };
+  struct Op {
+    Kind kind;
+    Component* component;
+  };
+  struct Layer {
+    Placement space;
+    std::vector<Op> ops;
+  };
+  struct Hit {
+    Graphic* graphic;
+    std::size_t layer;
+    int clip;  // index into clips, -1 when unclipped
+  };
+  struct ClipRegion {
+    std::vector<Vec2> region;  // screen pixels, y up
+    bool empty = false;
+  };
+  Color background{0, 0, 0, 1};
+  std::vector<Layer> layers;
+  std::vector<ClipRegion> clips;
+  std::vector<Hit> hits;  // in drawing order
+  uint64_t signature = 0;
+};
+
+RenderService::RenderService(SDL_Renderer* renderer, int width, int height)
+    : renderer_(renderer),
+      screenSize_{static_cast<float>(width), static_cast<float>(height)},
+      textures_(std::make_unique<TextureCache>(renderer)),
+      plan_(std::make_unique<Plan>()) {
+  if (renderer_) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+RenderService::~RenderService() {
+  textures_->Clear();
+  if (target_) SDL_DestroyTexture(target_);
+  if (ownsRenderer_ && renderer_) SDL_DestroyRenderer(renderer_);
+  if (ownedSurface_) SDL_FreeSurface(ownedSurface_);
+}
+
+std::unique_ptr<RenderService> RenderService::CreateOffscreen(int width, int height) {
+  width = std::max(1, width);
+  height = std::max(1, height);
+  // The software renderer draws into a target texture so a resize only
+  // replaces the target (textures made for the renderer stay valid).
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) {
+    Log::Error(std::string("Could not make an offscreen surface: ") + SDL_GetError());
+    return nullptr;
+  }
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  if (!renderer) {
+    Log::Error(std::string("Could not make an offscreen renderer: ") + SDL_GetError());
+    SDL_FreeSurface(surface);
+    return nullptr;
+  }
+  auto service = std::make_unique<RenderService>(renderer, width, height);
+  service->ownedSurface_ = surface;
+  service->ownsRenderer_ = true;
+  if (!service->MakeTarget(width, height)) return nullptr;
+  return service;
+}
+
+bool RenderService::MakeTarget(int width, int height) {
+  SDL_Texture* target =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (!target) {
+    Log::Error(std::string("Could not make an offscreen target: ") + SDL_GetError());
+    return false;
+  }
+  SDL_SetRenderTarget(renderer_, target);
+  if (target_) SDL_DestroyTexture(target_);
+  target_ = target;
+  return true;
+}
+
+RenderService* RenderService::Current() {
+  return Runtime::Exists() ? Runtime::Current().GetService<RenderService>() : nullptr;
+}
+
+void RenderService::SetScreenSize(int width, int height) {
+  width = std::max(1, width);
+  height = std::max(1, height);
+  Vec2 size{static_cast<float>(width), static_cast<float>(height)};
+  if (size == screenSize_) return;
+  if (offscreen() && !MakeTarget(width, height)) return;
+  screenSize_ = size;
+  forceRedraw_ = true;
+  for (Canvas* canvas : DrawRegistry<Canvas>::Live())
+    if (canvas->isActiveAndEnabled()) canvas->UpdateLayout(screenSize_);
+}
+
+Placement RenderService::CanvasToScreen(const Canvas& canvas) const {
+  return canvas.WorldToScreen(screenSize_);
+}
+
+void RenderService::BuildPlan() {
+  beforeDraw.Emit();
+  Plan& plan = *plan_;
+  plan.layers.clear();
+  plan.clips.clear();
+  plan.hits.clear();
+  uint64_t signature = Mix(0, Bits(screenSize_.x) ^ (Bits(screenSize_.y) << 32));
+
+  Camera* main = Camera::main();
+  plan.background = main ? main->backgroundColor : Color{0, 0, 0, 1};
+  Placement cameraSpace = main ? main->WorldToScreen(screenSize_) : Placement{};
+  signature = Mix(signature, reinterpret_cast<uintptr_t>(main));
+  if (main) {
+    signature = Mix(signature, Bits(main->orthographicSize));
+    for (float c : {plan.background.r, plan.background.g, plan.background.b, plan.background.a})
+      signature = Mix(signature, Bits(c));
+  }
+
+  // Things drawn through the camera, ordered by sorting order, then farther
+  // first, then in hierarchy order.
+  struct Entry {
+    int order;
+    float z;
+    std::vector<int> hierarchy;
+    Canvas* canvas;
+    SpriteRenderer* sprite;
+  };
+  std::vector<Entry> world;
+  std::vector<Entry> overlay;
+  for (Canvas* canvas : DrawRegistry<Canvas>::Live()) {
+    if (!canvas->isActiveAndEnabled() || !canvas->isRootCanvas()) continue;
+    canvas->UpdateLayout(screenSize_);
+    Entry e{canvas->sortingOrder, canvas->transform().position().z, HierarchyKey(canvas->object()),
+            canvas, nullptr};
+    signature = Mix(signature, static_cast<uint64_t>(canvas->renderMode) * 31 +
+                                   static_cast<uint64_t>(canvas->sortingOrder));
+    (canvas->renderMode == RenderMode::ScreenSpaceOverlay ? overlay : world)
+        .push_back(std::move(e));
+  }
+  for (SpriteRenderer* sprite : DrawRegistry<SpriteRenderer>::Live()) {
+    if (!sprite->isActiveAndEnabled() || !sprite->sprite()) continue;
+    world.push_back(
+        {sprite->sortingOrder(), sprite->transform().position().z, {}, nullptr, sprite});
+  }
+  auto less = [](const Entry& a, const Entry& b) {
+    if (a.order != b.order) return a.order < b.order;
+    if (a.z != b.z) return a.z > b.z;
+    return a.hierarchy < b.hierarchy;
+  };
+  std::stable_sort(world.begin(), world.end(), less);
+  std::stable_sort(overlay.begin(), overlay.end(), less);
+
+  // A canvas tree, depth first: a node's graphics, then its children inside
+  // the node's mask.
+  std::vector<int> clipStack;
+  auto visit = [&](auto&& self, SceneObject& object, Plan::Layer& layer,
+                   std::size_t layerIndex) -> void {
+    if (!object.activeInHierarchy()) return;
+    Mask* mask = nullptr;
+    for (Mask* m : object.GetComponents<Mask>())
+      if (m->enabled()) mask = m;
+    for (Graphic* g : object.GetComponents<Graphic>()) {
+      if (!g->enabled() || (mask && !mask->showMaskGraphic())) continue;
+      layer.ops.push_back({Plan::Kind::Graphic, g});
+      plan.hits.push_back({g, layerIndex, clipStack.empty() ? -1 : clipStack.back()});
+      signature = Mix(signature, reinterpret_cast<uintptr_t>(g));
+    }
+    if (mask) {
+      layer.ops.push_back({Plan::Kind::PushMask, mask});
+      signature = Mix(signature, reinterpret_cast<uintptr_t>(mask) * 3);
+      std::array<Vec2, 4> corners = mask->WorldCorners();
+      for (Vec2& c : corners) c = layer.space.Apply(c);
+      Plan::ClipRegion clip;
+      const Plan::ClipRegion* outer =
+          clipStack.empty() ? nullptr : &plan.clips[static_cast<std::size_t>(clipStack.back())];
+      if (std::fabs(PolygonArea(corners)) < 1e-6f || (outer && outer->empty))
+        clip.empty = true;
+      else if (!outer)
+        clip.region.assign(corners.begin(), corners.end());
+      else
+        clip.region = ClipPolygon(std::span<const Vec2>(outer->region), corners);
+      clip.empty = clip.empty || clip.region.size() < 3;
+      plan.clips.push_back(std::move(clip));
+      clipStack.push_back(static_cast<int>(plan.clips.size() - 1));
+    }
+    for (const auto& child : object.children()) self(self, *child, layer, layerIndex);
+    if (mask) {
+      layer.ops.push_back({Plan::Kind::PopMask, mask});
+      clipStack.pop_back();
+      signature = Mix(signature, 7);
+    }
+  };
+
+  auto addEntries = [&](std::vector<Entry>& entries) {
+    for (Entry& e : entries) {
+      if (e.sprite) {
+        // Consecutive sprites share one layer in the camera's space.
+        bool spriteLayer = !plan.layers.empty() && !plan.layers.back().ops.empty() &&
+                           plan.layers.back().ops.back().kind == Plan::Kind::Sprite;
+        if (!spriteLayer) plan.layers.push_back({cameraSpace, {}});
+        plan.layers.back().ops.push_back({Plan::Kind::Sprite, e.sprite});
+        signature = Mix(signature, reinterpret_cast<uintptr_t>(e.sprite) * 5);
+        continue;
+      }
+      plan.layers.push_back({e.canvas->WorldToScreen(screenSize_), {}});
+      std::size_t index = plan.layers.size() - 1;
+      clipStack.clear();
+      visit(visit, e.canvas->object(), plan.layers[index], index);
+    }
+  };
+  addEntries(world);
+  addEntries(overlay);
+  plan.signature = signature;
+}
+
+bool RenderService::needsRedraw() const {
+  // Planning lays canvases out and runs the layout hooks; neither changes
+  // what a reader sees, so this stays a query for callers.
+  auto* self = const_cast<RenderService*>(this);
+  self->BuildPlan();
+  return forceRedraw_ || framesDrawn_ == 0 || Transform::ChangeCount() != drawnTransformCount_ ||
+         Graphic::ChangeCount() != drawnGraphicCount_ || plan_->signature != drawnSignature_;
+}
+
+void RenderService::DrawPlan() {
+  if (!renderer_) return;
+  const Plan& plan = *plan_;
+  auto byte = [](float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f)); };
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, byte(plan.background.r), byte(plan.background.g),
+                         byte(plan.background.b), byte(plan.background.a));
+  SDL_RenderClear(renderer_);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  DrawContext context(renderer_, screenSize_, textures_.get());
+  for (const Plan::Layer& layer : plan.layers) {
+    context.SetSpace(layer.space);
+    for (const Plan::Op& op : layer.ops) {
+      switch (op.kind) {
+        case Plan::Kind::Graphic:
+          if (!context.clippedAway()) static_cast<Graphic*>(op.component)->Draw(context);
+          break;
+        case Plan::Kind::PushMask:
+          context.PushClip(static_cast<Mask*>(op.component)->WorldCorners());
+          break;
+        case Plan::Kind::PopMask:
+          context.PopClip();
+          break;
+        case Plan::Kind::Sprite:
+          static_cast<SpriteRenderer*>(op.component)->Draw(context);
+          break;
+      }
+    }
+  }
+  lastPolygons_ = context.polygonsDrawn();
+}
+
+void RenderService::DrawNow(bool present, bool planReady) {
+  if (!planReady) BuildPlan();
+  DrawPlan();
+  if (present && !offscreen()) SDL_RenderPresent(renderer_);
+  ++framesDrawn_;
+  // Taken after drawing: a drawer that settles its own state while drawing
+  // (text laying itself out) does not ask for another frame.
+  drawnTransformCount_ = Transform::ChangeCount();
+  drawnGraphicCount_ = Graphic::ChangeCount();
+  drawnSignature_ = plan_->signature;
+  forceRedraw_ = false;
+}
+
+void RenderService::RenderFrame() {
+  DrawNow(true);
+}
+
+void RenderService::Render() {
+  if (offscreen()) return;
+  if (needsRedraw()) DrawNow(true, true);
+}
+
+SDL_Surface* RenderService::CaptureSurface() {
+  if (!renderer_) return nullptr;
+  // A window's back buffer is undefined after presenting, so it is drawn
+  // again; offscreen the target holds the last frame while it is current.
+  if (!offscreen())
+    DrawNow(false);
+  else if (needsRedraw())
+    DrawNow(false, true);
+  int w = static_cast<int>(screenSize_.x), h = static_cast<int>(screenSize_.y);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return nullptr;
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels,
+                           surface->pitch) != 0) {
+    Log::Error(std::string("Could not read the screen's pixels: ") + SDL_GetError());
+    SDL_FreeSurface(surface);
+    return nullptr;
+  }
+  if (!offscreen()) SDL_RenderPresent(renderer_);
+  return surface;
+}
+
+bool RenderService::SaveScreenshot(const std::string& pngPath) {
+  SDL_Surface* surface = CaptureSurface();
+  if (!surface) return false;
+  bool ok = IMG_SavePNG(surface, pngPath.c_str()) == 0;
+  if (!ok) Log::Error("Could not write the screenshot '" + pngPath + "': " + IMG_GetError());
+  SDL_FreeSurface(surface);
+  return ok;
+}
+
+std::vector<Graphic*> RenderService::RaycastGraphics(Vec2 screenPoint) {
+  BuildPlan();
+  std::vector<Graphic*> out;
+  const Plan& plan = *plan_;
+  for (auto it = plan.hits.rbegin(); it != plan.hits.rend(); ++it) {
+    Graphic* g = it->graphic;
+    if (!g->raycastTarget || !g->isActiveAndEnabled()) continue;
+    if (it->clip >= 0) {
+      const Plan::ClipRegion& clip = plan.clips[static_cast<std::size_t>(it->clip)];
+      if (clip.empty || !PointInConvexPolygon(screenPoint, clip.region)) continue;
+    }
+    Placement toWorld = plan.layers[it->layer].space.Inverse();
+    if (g->HitsWorldPoint(toWorld.Apply(screenPoint))) out.push_back(g);
+  }
+  return out;
+}
+
+std::optional<Vec2> RenderService::ScreenPointOf(const SceneObject& object) {
+  if (!object.activeInHierarchy()) return std::nullopt;
+  const Transform& t = object.transform();
+  if (t.isRect()) {
+    if (Canvas* canvas = object.GetComponentInParent<Canvas>()) {
+      Canvas& root = canvas->rootCanvas();
+      root.UpdateLayout(screenSize_);
+      std::array<Vec2, 4> corners = GetWorldCorners(t);
+      Vec2 center = (corners[0] + corners[2]) * 0.5f;
+      return root.WorldToScreen(screenSize_).Apply(center);
+    }
+  }
+  Camera* main = Camera::main();
+  if (!main) return std::nullopt;
+  return main->WorldToScreen(screenSize_).Apply(t.position().xy());
+}
+
+void RenderService::OnObjectDestroyed(SceneObject& /*object*/) {
+  forceRedraw_ = true;
+}
+void RenderService::OnSceneLoaded(Scene& /*scene*/) {
+  forceRedraw_ = true;
+}
+
+}  // namespace engine

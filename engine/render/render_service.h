@@ -1,0 +1,108 @@
+#pragma once
+// Draws the scene: the main camera's background, sprites and camera canvases
+// by sorting order, then overlay canvases. A frame is drawn only when
+// something drawn changed; offscreen (headless) a frame is drawn only when a
+// screenshot asks for one. Also answers which graphics lie under a screen
+// point, and where an object shows on screen.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/core/runtime.h"
+#include "engine/core/signal.h"
+#include "engine/core/transform.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace engine {
+
+class Canvas;
+class Graphic;
+class SceneObject;
+class TextureCache;
+
+class RenderService : public RuntimeService {
+ public:
+  /// Draws on a renderer owned by the caller (the window), whose output is
+  /// width x height pixels. Frames draw in Render() when something changed
+  /// and are presented.
+  RenderService(SDL_Renderer* renderer, int width, int height);
+  ~RenderService() override;
+  RenderService(const RenderService&) = delete;
+  RenderService& operator=(const RenderService&) = delete;
+
+  /// A service drawing into a surface of its own with SDL's software
+  /// renderer; it draws only for screenshots. Null (logged) when SDL refuses.
+  [[nodiscard]] static std::unique_ptr<RenderService> CreateOffscreen(int width, int height);
+  /// The render service of the current runtime, or null.
+  [[nodiscard]] static RenderService* Current();
+
+  /// The output changed size (window resized); canvases lay out again.
+  void SetScreenSize(int width, int height);
+  [[nodiscard]] Vec2 screenSize() const { return screenSize_; }
+  [[nodiscard]] SDL_Renderer* renderer() const { return renderer_; }
+  [[nodiscard]] bool offscreen() const { return ownedSurface_ != nullptr; }
+  [[nodiscard]] TextureCache& textures() { return *textures_; }
+
+  /// Asks for a full redraw on the next frame (the window's contents were lost).
+  void RequestRedraw() { forceRedraw_ = true; }
+  /// Draws everything now (and presents when drawing for a window).
+  void RenderFrame();
+  /// True when something drawn changed since the last frame was drawn.
+  [[nodiscard]] bool needsRedraw() const;
+  /// Frames drawn so far.
+  [[nodiscard]] uint64_t framesDrawn() const { return framesDrawn_; }
+  /// Polygons handed to the renderer in the last frame drawn.
+  [[nodiscard]] int lastFramePolygons() const { return lastPolygons_; }
+  /// Writes the screen as a PNG, drawing a frame first when it is not current.
+  bool SaveScreenshot(const std::string& pngPath);
+  /// The screen's pixels as a new RGBA32 surface (drawn first when needed;
+  /// the caller frees it). Null on failure.
+  [[nodiscard]] SDL_Surface* CaptureSurface();
+
+  /// Raycast targets under a screen point (pixels, y up), topmost first;
+  /// graphics clipped away by a mask at that point are not hit.
+  [[nodiscard]] std::vector<Graphic*> RaycastGraphics(Vec2 screenPoint);
+  /// The on-screen centre of a rect node (through its canvas), or of a scene
+  /// object through the main camera; nothing when it cannot be shown.
+  [[nodiscard]] std::optional<Vec2> ScreenPointOf(const SceneObject& object);
+  /// The world-to-screen mapping of a canvas on this screen.
+  [[nodiscard]] Placement CanvasToScreen(const Canvas& canvas) const;
+
+  /// Runs before every plan of what to draw (layout rebuilds hook in here).
+  Signal<> beforeDraw;
+
+  // RuntimeService
+  void Render() override;
+  void OnObjectDestroyed(SceneObject& object) override;
+  void OnSceneLoaded(Scene& scene) override;
+
+ private:
+  struct Plan;
+  void BuildPlan();
+  void DrawPlan();
+  void DrawNow(bool present, bool planReady = false);
+  bool MakeTarget(int width, int height);
+
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Surface* ownedSurface_ = nullptr;
+  SDL_Texture* target_ = nullptr;
+  bool ownsRenderer_ = false;
+  Vec2 screenSize_;
+  std::unique_ptr<TextureCache> textures_;
+  std::unique_ptr<Plan> plan_;
+  uint64_t framesDrawn_ = 0;
+  int lastPolygons_ = 0;
+  // What the last drawn frame showed; a frame is current while all match.
+  mutable uint64_t drawnTransformCount_ = ~uint64_t{0};
+  mutable uint64_t drawnGraphicCount_ = ~uint64_t{0};
+  mutable uint64_t drawnSignature_ = 0;
+  bool forceRedraw_ = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,118 @@
+#include "engine/render/sprite.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <atomic>
+
+#include "engine/content/resources.h"
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+
+std::atomic<uint64_t> nextPictureId{1};
+
+SDL_Surface* ToRgba(SDL_Surface* surface) {
+  if (!surface) return nullptr;
+  if (surface->format->format == SDL_PIXELFORMAT_RGBA32) return surface;
+  SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(surface);
+  return converted;
+}
+
+std::string NameOf(const std::string& path) {
+  std::size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+Picture::~Picture() {
+  if (surface_) SDL_FreeSurface(surface_);
+}
+
+std::shared_ptr<Picture> Picture::FromBytes(const std::string& bytes, const std::string& path) {
+  if (bytes.empty()) {
+    Log::Error("The picture '" + path + "' is empty");
+    return nullptr;
+  }
+  std::shared_ptr<Picture> picture(new Picture());
+  picture->path_ = path;
+  picture->id_ = nextPictureId++;
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (!rw) return nullptr;
+  bool vector = IMG_isSVG(rw) != 0;
+  SDL_Surface* surface = vector ? IMG_LoadSVG_RW(rw) : IMG_Load_RW(rw, 0);
+  SDL_RWclose(rw);
+  surface = ToRgba(surface);
+  if (!surface) {
+    Log::Error("The picture '" + path + "' could not be decoded: " + IMG_GetError());
+    return nullptr;
+  }
+  if (vector) picture->svg_ = bytes;
+  picture->surface_ = surface;
+  picture->width_ = surface->w;
+  picture->height_ = surface->h;
+  return picture;
+}
+
+std::shared_ptr<Picture> Picture::FromSurface(SDL_Surface* surface, std::string name) {
+  surface = ToRgba(surface);
+  if (!surface) return nullptr;
+  std::shared_ptr<Picture> picture(new Picture());
+  picture->path_ = std::move(name);
+  picture->id_ = nextPictureId++;
+  picture->surface_ = surface;
+  picture->width_ = surface->w;
+  picture->height_ = surface->h;
+  return picture;
+}
+
+SDL_Surface* Picture::Rasterize(int width, int height) const {
+  if (width <= 0 || height <= 0) return nullptr;
+  if (!isVector()) {
+    if (!surface_) return nullptr;
+    return SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_RGBA32, 0);
+  }
+  SDL_RWops* rw = SDL_RWFromConstMem(svg_.data(), static_cast<int>(svg_.size()));
+  if (!rw) return nullptr;
+  SDL_Surface* surface = ToRgba(IMG_LoadSizedSVG_RW(rw, width, height));
+  SDL_RWclose(rw);
+  if (!surface)
+    Log::Error("The picture '" + path_ + "' could not be rasterised: " + IMG_GetError());
+  return surface;
+}
+
+Sprite::Sprite(std::shared_ptr<Picture> picture, Rect rect, Vec2 pivot, float pixelsPerUnit,
+               std::string name)
+    : picture_(std::move(picture)),
+      rect_(rect),
+      pivot_(pivot),
+      pixelsPerUnit_(pixelsPerUnit > 0 ? pixelsPerUnit : 100),
+      name_(std::move(name)) {}
+
+Sprite::Sprite(std::shared_ptr<Picture> picture, std::string name)
+    : picture_(std::move(picture)), name_(std::move(name)) {
+  if (picture_)
+    rect_ = {0, 0, static_cast<float>(picture_->width()), static_cast<float>(picture_->height())};
+}
+
+Rect Sprite::uvRect() const {
+  if (!picture_ || picture_->width() <= 0 || picture_->height() <= 0) return {0, 0, 1, 1};
+  float w = static_cast<float>(picture_->width());
+  float h = static_cast<float>(picture_->height());
+  return {rect_.x / w, rect_.y / h, rect_.width / w, rect_.height / h};
+}
+
+void Sprite::RegisterLoader() {
+  Resources::RegisterLoader<Sprite>(
+      {".png", ".svg"},
+      [](const std::string& bytes, const std::string& path) -> std::shared_ptr<Sprite> {
+        std::shared_ptr<Picture> picture = Picture::FromBytes(bytes, path);
+        if (!picture) return nullptr;
+        return std::make_shared<Sprite>(picture, NameOf(path));
+      });
+}
+
+}  // namespace engine

@@ -1,0 +1,251 @@
+#include "engine/render/text_graphic.h"
+
+#include <cmath>
+
+#include "engine/core/scene_object.h"
+#include "engine/render/draw_context.h"
+#include "engine/render/font_cache.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_sheet.h"
+#include "engine/render/text_run_cache.h"
+#include "engine/render/text_utf8.h"
+#include "engine/render/texture_cache.h"
+
+namespace engine {
+namespace {
+
+constexpr std::array<Vec2, 4> kWholeTexture = {Vec2{0, 0}, Vec2{0, 1}, Vec2{1, 1}, Vec2{1, 0}};
+
+/// Moves a quad given in the node's space so its top-left corner lands on a
+/// whole screen pixel, when the node is drawn unrotated: glyphs rasterised at
+/// their screen size then map one texel to one pixel.
+void SnapToPixels(std::array<Vec2, 4>& local, const Placement& toScreen) {
+  if (std::fabs(toScreen.b) > 1e-4f || std::fabs(toScreen.c) > 1e-4f) return;
+  Vec2 topLeft = toScreen.Apply(local[1]);
+  Vec2 delta{std::round(topLeft.x) - topLeft.x, std::round(topLeft.y) - topLeft.y};
+  if (delta == Vec2{}) return;
+  Vec2 shift = toScreen.Inverse().ApplyVector(delta);
+  for (Vec2& corner : local) corner += shift;
+}
+
+/// A box given in layout pixels (from the rect's top-left, y down) as corners
+/// in the node's space.
+std::array<Vec2, 4> LocalBox(const Rect& r, float scale, float x, float y, float w, float h) {
+  float left = r.x + x / scale;
+  float right = left + w / scale;
+  float top = r.y + r.height - y / scale;
+  float bottom = top - h / scale;
+  return {Vec2{left, bottom}, Vec2{left, top}, Vec2{right, top}, Vec2{right, bottom}};
+}
+
+}  // namespace
+
+void TextGraphic::SetText(std::string text) {
+  if (text == text_) return;
+  text_ = std::move(text);
+  MarkDirty();
+}
+
+void TextGraphic::SetFontSize(float size) {
+  if (size == fontSize) return;
+  fontSize = size;
+  MarkDirty();
+}
+void TextGraphic::SetAlignment(TextAlignment value) {
+  if (value == alignment) return;
+  alignment = value;
+  MarkDirty();
+}
+void TextGraphic::SetLineSpacing(float value) {
+  if (value == lineSpacing) return;
+  lineSpacing = value;
+  MarkDirty();
+}
+void TextGraphic::SetWordWrap(bool value) {
+  if (value == wordWrap) return;
+  wordWrap = value;
+  MarkDirty();
+}
+void TextGraphic::SetBold(bool value) {
+  if (value == bold) return;
+  bold = value;
+  MarkDirty();
+}
+void TextGraphic::SetItalic(bool value) {
+  if (value == italic) return;
+  italic = value;
+  MarkDirty();
+}
+void TextGraphic::SetMaxVisibleCharacters(int count) {
+  if (count == maxVisibleCharacters) return;
+  maxVisibleCharacters = count;
+  MarkDirty();
+}
+
+TextStyle TextGraphic::BaseStyle() const {
+  TextStyle base;
+  base.bold = bold;
+  base.italic = italic;
+  base.size = fontSize > 0 ? fontSize : 1;
+  return base;
+}
+
+const ParsedText& TextGraphic::Parsed() const {
+  TextStyle base = BaseStyle();
+  bool tags = readsTags();
+  if (!parse_.valid || parse_.text != text_ || !(parse_.base == base) || parse_.tags != tags) {
+    parse_.valid = true;
+    parse_.text = text_;
+    parse_.base = base;
+    parse_.tags = tags;
+    parse_.parsed = ParseText(text_, base, tags);
+    ++parse_.generation;
+  }
+  return parse_.parsed;
+}
+
+const TextLayout& TextGraphic::LayoutAt(float pixelsPerUnit) const {
+  const ParsedText& parsed = Parsed();
+  Rect r = rect();
+  LayoutSettings settings;
+  settings.scale = pixelsPerUnit > 0 ? pixelsPerUnit : 1;
+  settings.width = r.width * settings.scale;
+  settings.height = r.height * settings.scale;
+  settings.alignment = alignment;
+  settings.lineSpacing = lineSpacing;
+  settings.wordWrap = wordWrap;
+  settings.maxVisibleCharacters = maxVisibleCharacters;
+  if (!layout_.valid || layout_.parseGeneration != parse_.generation ||
+      !(layout_.settings == settings)) {
+    layout_.valid = true;
+    layout_.parseGeneration = parse_.generation;
+    layout_.settings = settings;
+    layout_.layout = LayOutText(parsed, settings, FontMeasurer());
+    layout_.runPictures.clear();
+  }
+  return layout_.layout;
+}
+
+Vec2 TextGraphic::preferredSize() const {
+  const TextLayout& layout = LayoutAt(drawnScale_);
+  return Vec2{layout.width, layout.height} / drawnScale_;
+}
+
+TextGraphic::Caret TextGraphic::CaretAt(int index) const {
+  const float scale = drawnScale_;
+  const TextLayout& layout = LayoutAt(scale);
+  Rect r = rect();
+  LaidLine line;
+  if (layout.lines.empty()) {
+    // No text: where the first letter would go.
+    TextStyle style = BaseStyle();
+    style.size = PixelSize(style.size, scale);
+    TextMeasurer::Metrics m = FontMeasurer().FontMetrics(style);
+    line.height = m.ascent + m.descent;
+    float w = r.width * scale;
+    float h = r.height * scale;
+    HorizontalAlignment horizontal = HorizontalOf(alignment);
+    line.x = horizontal == HorizontalAlignment::Left     ? 0
+             : horizontal == HorizontalAlignment::Center ? std::round(w / 2)
+                                                         : w;
+    VerticalAlignment vertical = VerticalOf(alignment);
+    line.y = vertical == VerticalAlignment::Top      ? 0
+             : vertical == VerticalAlignment::Middle ? std::round((h - line.height) / 2)
+                                                     : h - line.height;
+  } else {
+    std::size_t l = 0;
+    while (l + 1 < layout.lines.size() && layout.lines[l + 1].firstCharacter <= index) ++l;
+    line = layout.lines[l];
+    // The last run or sprite that starts before the caret decides; letters
+    // after its end on this line are the spaces dropped from the line's end.
+    FontMeasurer measurer;
+    float x = line.x;
+    int lastStart = -1;
+    for (const LaidRun& run : layout.runs) {
+      if (run.line != static_cast<int>(l) || run.firstCharacter >= index ||
+          run.firstCharacter < lastStart)
+        continue;
+      lastStart = run.firstCharacter;
+      auto count = static_cast<std::size_t>(index - run.firstCharacter);
+      std::size_t length = utf8::Length(run.text);
+      x = run.x + measurer.Width(utf8::Prefix(run.text, count), run.style);
+      if (count > length) x += static_cast<float>(count - length) * measurer.Width(" ", run.style);
+    }
+    for (const LaidSprite& sprite : layout.sprites) {
+      if (sprite.line != static_cast<int>(l) || sprite.character >= index ||
+          sprite.character < lastStart)
+        continue;
+      lastStart = sprite.character;
+      TextStyle style = sprite.style;
+      style.color.reset();
+      x = sprite.x + sprite.width +
+          static_cast<float>(index - sprite.character - 1) * measurer.Width(" ", style);
+    }
+    line.x = x;
+  }
+  return {Vec2{r.x + line.x / scale, r.y + r.height - (line.y + line.height) / scale},
+          line.height / scale};
+}
+
+void TextGraphic::Draw(DrawContext& context) {
+  Color base = color();
+  if (base.a <= 0 || text_.empty()) return;
+  Placement toWorld = transform().LocalToWorld();
+  Placement toScreen = context.space().Then(toWorld);
+  float scale = std::sqrt(std::fabs(toScreen.a * toScreen.d - toScreen.b * toScreen.c));
+  if (!(scale > 1e-4f)) return;
+  drawnScale_ = scale;
+  const TextLayout& layout = LayoutAt(scale);
+  if (layout_.runPictures.size() != layout.runs.size()) {
+    layout_.runPictures.clear();
+    for (const LaidRun& run : layout.runs)
+      layout_.runPictures.push_back(TextRunCache::Instance().Get(run.text, run.style));
+  }
+  Rect r = rect();
+  TextureCache* textures = context.textures();
+  for (std::size_t i = 0; i < layout.runs.size(); ++i) {
+    const std::shared_ptr<Picture>& picture = layout_.runPictures[i];
+    if (!picture || !textures) continue;
+    const LaidRun& run = layout.runs[i];
+    SDL_Texture* texture = textures->Get(picture, picture->width(), picture->height());
+    if (!texture) continue;
+    std::array<Vec2, 4> corners =
+        LocalBox(r, scale, run.x, run.y, static_cast<float>(picture->width()),
+                 static_cast<float>(picture->height()));
+    SnapToPixels(corners, toScreen);
+    for (Vec2& corner : corners) corner = toWorld.Apply(corner);
+    Color tint = base;
+    if (run.style.color)
+      tint = {run.style.color->r, run.style.color->g, run.style.color->b,
+              run.style.color->a * base.a};
+    context.DrawQuad(texture, corners, kWholeTexture, tint);
+  }
+  DrawSprites(context, layout, scale);
+}
+
+void TextGraphic::DrawSprites(DrawContext& context, const TextLayout& layout, float scale) {
+  if (layout.sprites.empty()) return;
+  Placement toWorld = transform().LocalToWorld();
+  Placement toScreen = context.space().Then(toWorld);
+  Rect r = rect();
+  float contextScale = context.pixelsPerUnit();
+  for (const LaidSprite& laid : layout.sprites) {
+    std::shared_ptr<SpriteSheet> sheet = SpriteSheet::Named(laid.sheet);
+    const SpriteFrame* frame = sheet ? sheet->Find(laid.sprite) : nullptr;
+    std::shared_ptr<Sprite> whole = sheet ? sheet->pictureSprite() : nullptr;
+    if (!frame || !whole || !whole->picture()) continue;
+    // Sheet rectangles count from the picture's top-left; sprites from its bottom-left.
+    float pictureHeight = static_cast<float>(whole->picture()->height());
+    Sprite part(whole->picture(), Rect{frame->x, pictureHeight - frame->y - frame->height,
+                                       frame->width, frame->height});
+    Vec2 worldSize = contextScale > 0 ? Vec2{laid.width, laid.height} / contextScale : Vec2{};
+    SDL_Texture* texture = context.TextureFor(part, worldSize);
+    if (!texture) continue;
+    std::array<Vec2, 4> corners = LocalBox(r, scale, laid.x, laid.y, laid.width, laid.height);
+    SnapToPixels(corners, toScreen);
+    for (Vec2& corner : corners) corner = toWorld.Apply(corner);
+    context.DrawQuad(texture, corners, part.uvs(), Color{1, 1, 1, color().a});
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#include "engine/render/text_types.h"
+
+#include "engine/content/registry.h"
+#include "engine/render/register_render_types.h"
+#include "engine/render/rich_text_label.h"
+#include "engine/render/sprite_sheet.h"
+#include "engine/render/text_label.h"
+
+namespace engine {
+namespace {
+
+template <class T>
+void AddTextFields(TypeBuilder<T, Component>& type, std::string TextGraphic::*text) {
+  type.template Inherits<Graphic>()
+      .Field("text", text)
+      .Field("fontSize", &T::fontSize)
+      .Field("alignment", &T::alignment)
+      .Field("lineSpacing", &T::lineSpacing)
+      .Field("wordWrap", &T::wordWrap)
+      .Field("bold", &T::bold)
+      .Field("italic", &T::italic)
+      .Field("maxVisibleCharacters", &T::maxVisibleCharacters)
+      .Operation("SetText", &T::SetText);
+}
+
+}  // namespace
+
+void RegisterTextTypes() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  RegisterRenderTypes();
+  Registry& reg = Registry::Instance();
+  reg.Enum<TextAlignment>("TextAlignment", {{"TopLeft", TextAlignment::TopLeft},
+                                            {"TopCenter", TextAlignment::TopCenter},
+                                            {"TopRight", TextAlignment::TopRight},
+                                            {"MiddleLeft", TextAlignment::MiddleLeft},
+                                            {"MiddleCenter", TextAlignment::MiddleCenter},
+                                            {"MiddleRight", TextAlignment::MiddleRight},
+                                            {"BottomLeft", TextAlignment::BottomLeft},
+                                            {"BottomCenter", TextAlignment::BottomCenter},
+                                            {"BottomRight", TextAlignment::BottomRight}});
+  auto label = reg.Component<TextLabel>("TextLabel");
+  AddTextFields(label, &TextGraphic::text_);
+  auto rich = reg.Component<RichTextLabel>("RichTextLabel");
+  AddTextFields(rich, &TextGraphic::text_);
+  reg.Record<SpriteSheet>("SpriteSheet")
+      .Field("picture", &SpriteSheet::picture)
+      .Field("sprites", &SpriteSheet::sprites);
+}
+
+}  // namespace engine

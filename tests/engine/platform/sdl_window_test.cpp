@@ -1,0 +1,130 @@
+// The window backend: opens a window with a renderer (software when SDL has
+// no accelerated one, as with the dummy video driver of the tests), keeps the
+// render service's screen size in step with resizes, and maps pointer
+// positions to screen pixels with y growing upward.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "engine/platform/sdl/sdl_window.h"
+#include "engine/render/canvas.h"
+#include "engine/render/image.h"
+#include "engine/render/mask.h"
+#include "engine/render/register_render_types.h"
+#include "engine/render/render_service.h"
+#include "engine/render/sprite.h"
+#include "tests/support/runtime_fixture.h"
+
+using namespace engine;
+
+namespace {
+
+class SdlWindowTest : public testsupport::RuntimeTest {
+ protected:
+  void SetUp() override {
+    RuntimeTest::SetUp();
+    RegisterRenderTypes();
+    window_ = SdlWindow::Open();
+    if (!window_) GTEST_SKIP() << "no video driver for a window here";
+  }
+  void TearDown() override {
+    window_.reset();
+    RuntimeTest::TearDown();
+  }
+  std::unique_ptr<SdlWindow> window_;
+};
+
+TEST_F(SdlWindowTest, OpensAtTheDefaultSizeAndFollowsResizes) {
+  ASSERT_TRUE(window_->renderer());
+  EXPECT_FALSE(window_->rendererName().empty());
+  EXPECT_EQ(window_->outputSize(), Vec2(1280, 720));
+  RenderService& service = rt().AddService(window_->CreateRenderService());
+  EXPECT_EQ(service.screenSize(), Vec2(1280, 720));
+  EXPECT_FALSE(service.offscreen());
+
+  // Drawn when changed, in the frame's render step, and not again at rest.
+  SceneObject& canvas = rt().CreateObject("Canvas");
+  canvas.AddComponent<CanvasScaler>();
+  canvas.AddComponent<Canvas>();
+  rt().CreateObject("Panel", &canvas).AddComponent<Image>();
+  Frames(1);
+  EXPECT_EQ(service.framesDrawn(), 1u);
+  Frames(3);
+  EXPECT_EQ(service.framesDrawn(), 1u);
+
+  SDL_SetWindowSize(window_->window(), 800, 600);
+  SDL_Event event{};
+  event.type = SDL_WINDOWEVENT;
+  event.window.windowID = SDL_GetWindowID(window_->window());
+  event.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+  event.window.data1 = 800;
+  event.window.data2 = 600;
+  EXPECT_TRUE(window_->HandleEvent(event));
+  EXPECT_EQ(service.screenSize(), window_->outputSize());
+  EXPECT_TRUE(service.needsRedraw());
+  // The canvas keeps the reference area on the new shape.
+  float scale = std::min(service.screenSize().x / 1280, service.screenSize().y / 720);
+  EXPECT_NEAR(canvas.transform().lossyScale().x, scale, 1e-4f);
+
+  SDL_Event other{};
+  other.type = SDL_KEYDOWN;
+  EXPECT_FALSE(window_->HandleEvent(other));
+}
+
+TEST_F(SdlWindowTest, DrawsPicturesAndMasksAsTheOffscreenRendererDoes) {
+  RenderService& service = rt().AddService(window_->CreateRenderService());
+  // A picture whose bottom half is red and top half green.
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Rect top{0, 0, 64, 32}, bottom{0, 32, 64, 32};
+  SDL_FillRect(s, &top, SDL_MapRGBA(s->format, 0, 255, 0, 255));
+  SDL_FillRect(s, &bottom, SDL_MapRGBA(s->format, 255, 0, 0, 255));
+  auto halves = std::make_shared<Sprite>(Picture::FromSurface(s, "halves"));
+
+  SceneObject& canvas = rt().CreateObject("Canvas");
+  canvas.AddComponent<CanvasScaler>();
+  canvas.AddComponent<Canvas>();
+  SceneObject& window = rt().CreateObject("Window", &canvas);
+  window.transform().SetRect({{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {400, 400}, {0, 0}});
+  window.transform().SetLocalEulerAngles({0, 0, 45});
+  window.AddComponent<Mask>().SetShowMaskGraphic(false);
+  SceneObject& page = rt().CreateObject("Page", &window);
+  page.transform().SetRect({{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {1280, 720}, {0, 0}});
+  page.transform().SetLocalEulerAngles({0, 0, -45});
+  page.AddComponent<Image>().SetSprite(halves);
+
+  std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> shot(service.CaptureSurface(),
+                                                            SDL_FreeSurface);
+  ASSERT_TRUE(shot);
+  auto at = [&](int x, int yUp) {
+    Uint32 pixel = *reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(shot->pixels) +
+                                                    (shot->h - 1 - yUp) * shot->pitch + x * 4);
+    Uint8 r, g, b, a;
+    SDL_GetRGBA(pixel, shot->format, &r, &g, &b, &a);
+    return std::array<int, 3>{r, g, b};
+  };
+  EXPECT_EQ(at(640, 360 + 150), (std::array<int, 3>{0, 255, 0}))
+      << "upper half, inside the diamond";
+  EXPECT_EQ(at(640, 360 - 150), (std::array<int, 3>{255, 0, 0}))
+      << "lower half, inside the diamond";
+  EXPECT_EQ(at(640 + 190, 360 + 190), (std::array<int, 3>{0, 0, 0})) << "clipped by the mask";
+}
+
+TEST_F(SdlWindowTest, PointerPositionsBecomeScreenPixelsFromTheBottom) {
+  Vec2 size = window_->outputSize();
+  EXPECT_EQ(window_->WindowToScreen(0, 0), Vec2(0, size.y));
+  EXPECT_EQ(window_->WindowToScreen(100, size.y - 20), Vec2(100, 20));
+  EXPECT_EQ(window_->TouchToScreen(0.5f, 0.25f), Vec2(size.x * 0.5f, size.y * 0.75f));
+}
+
+TEST(SdlWindowSoftware, CanBeAskedForTheSoftwareRenderer) {
+  SdlWindow::Options options;
+  options.width = 320;
+  options.height = 200;
+  options.forceSoftware = true;
+  auto window = SdlWindow::Open(options);
+  if (!window) GTEST_SKIP() << "no video driver for a window here";
+  EXPECT_FALSE(window->accelerated());
+  EXPECT_EQ(window->rendererName(), "software");
+  EXPECT_EQ(window->outputSize(), Vec2(320, 200));
+}
+
+}  // namespace
