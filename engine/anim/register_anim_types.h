@@ -1,0 +1,11 @@
+#pragma once
+// Registers the animation types content uses: the StateAnimator component
+// (fields states, defaultState, speed, unscaledTime; operation Play) and the
+// Ease enumeration by its lower-camel-case names.
+
+namespace engine {
+
+/// Safe to call more than once.
+void RegisterAnimTypes();
+
+}  // namespace engine
