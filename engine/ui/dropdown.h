@@ -1,0 +1,115 @@
+#pragma once
+// A pick among options. The caption shows the picked option; a click opens a
+// list over the interface, built from the list template (a switched-off
+// child laid out where the list should appear, usually just below): one copy
+// of its item per option, stacked downward, each labelled with its option.
+// Picking an item sets the value and closes the list; a press anywhere
+// outside the list closes it without a pick.
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/content/field_codecs.h"
+#include "engine/core/ref.h"
+#include "engine/core/scene_object.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/value_event.h"
+
+namespace engine {
+
+class Image;
+class TextGraphic;
+
+class Dropdown : public Selectable, public PointerClickHandler {
+ public:
+  /// One option: its text and an optional picture.
+  struct OptionData {
+    std::string text;
+    std::shared_ptr<Sprite> image;
+  };
+
+  /// The switched-off list template. Its item is the object named "Item"
+  /// that holds `itemText` (or the template's child that holds it, or the
+  /// template's first child), anchored at the top of its parent; the copies
+  /// stack downward by the item's height. A child "Item Checkmark" of the
+  /// item shows only on the picked option. The item needs a raycast target
+  /// (its background picture) to be picked.
+  Ref<SceneObject> listTemplate;
+  /// Shows the picked option's text and picture.
+  Ref<TextGraphic> captionText;
+  Ref<Image> captionImage;
+  /// The item's label and picture inside the template.
+  Ref<TextGraphic> itemText;
+  Ref<Image> itemImage;
+  /// Runs when the picked position changes.
+  ValueEvent<int> onValueChanged;
+
+  [[nodiscard]] std::vector<OptionData>& options() { return options_; }
+  [[nodiscard]] const std::vector<OptionData>& options() const { return options_; }
+  /// Removes every option; the value goes back to 0 (quietly) and the caption empties.
+  void ClearOptions();
+  /// Appends options and refreshes the caption.
+  void AddOptions(const std::vector<OptionData>& options);
+  void AddOptions(const std::vector<std::string>& texts);
+
+  /// The picked position.
+  [[nodiscard]] int value() const { return value_; }
+  /// Picks a position (clamped to the options; nothing happens while there
+  /// are none), refreshes the caption and notifies when it changed.
+  void SetValue(int value);
+  void SetValueWithoutNotify(int value);
+  /// Writes the picked option's text (and picture) into the caption.
+  void RefreshShownValue();
+
+  /// Opens the list (nothing when open, not interactable or without a template).
+  void Show();
+  /// Closes the list.
+  void Hide();
+  [[nodiscard]] bool isShown() const { return list_.alive(); }
+  /// The open list's root object, or null.
+  [[nodiscard]] SceneObject* list() const { return list_.Get(); }
+
+  void OnCreate() override;
+  void OnStart() override;
+  void OnSwitchOff() override;
+  void OnPointerClick(PointerEventData& data) override;
+
+  /// An item of the open list was picked.
+  void PickItem(int index);
+
+ private:
+  friend void RegisterUiTypes();
+  void Set(int value, bool notify);
+  void HideTemplate();
+  [[nodiscard]] SceneObject* FindItem(SceneObject& templateRoot) const;
+
+  std::vector<OptionData> options_;
+  int value_ = 0;
+  Ref<SceneObject> list_;
+  Ref<SceneObject> blocker_;
+};
+
+/// Options in content: a text, or {"text": ..., "image": picture path}.
+template <>
+struct FieldCodec<Dropdown::OptionData> : PlainCopy<Dropdown::OptionData> {
+  static void Load(const nlohmann::json& j, Dropdown::OptionData& out, LoadContext& c);
+};
+
+/// On each item of an open list: a click picks the item's option.
+class DropdownItem : public Component, public PointerClickHandler {
+ public:
+  Ref<Dropdown> dropdown;  ///< The dropdown whose list this item is in.
+  int index = 0;           ///< The option it stands for.
+  void OnPointerClick(PointerEventData& data) override;
+};
+
+/// Covers the screen under an open list: a press on it closes the list.
+class DropdownBlocker : public Component, public PointerDownHandler {
+ public:
+  Ref<Dropdown> dropdown;  ///< The dropdown whose list it closes.
+  void OnPointerDown(PointerEventData& data) override;
+};
+
+}  // namespace engine

@@ -1,0 +1,116 @@
+#include "engine/ui/input.h"
+
+#include <array>
+#include <cctype>
+
+namespace engine {
+namespace {
+
+constexpr std::size_t kKeyCount = static_cast<std::size_t>(Key::Other) + 1;
+
+struct State {
+  Vec2 position;
+  Vec2 positionAtFrameStart;
+  bool held = false;
+  bool wentDown = false;
+  bool wentUp = false;
+  bool downFirst = true;
+  std::array<bool, kKeyCount> keysDown{};
+  std::string text;
+};
+
+State& state() {
+  static State s;
+  return s;
+}
+
+}  // namespace
+
+Vec2 Input::pointerPosition() {
+  return state().position;
+}
+bool Input::GetPointerDown() {
+  return state().wentDown;
+}
+bool Input::GetPointer() {
+  return state().held;
+}
+bool Input::GetPointerUp() {
+  return state().wentUp;
+}
+bool Input::pointerMoved() {
+  return !(state().position == state().positionAtFrameStart);
+}
+bool Input::pointerDownFirst() {
+  return state().downFirst;
+}
+
+bool Input::GetKeyDown(Key key) {
+  return state().keysDown[static_cast<std::size_t>(key)];
+}
+
+const std::string& Input::typedText() {
+  return state().text;
+}
+
+void Input::BeginFrame() {
+  State& s = state();
+  s.positionAtFrameStart = s.position;
+  s.wentDown = false;
+  s.wentUp = false;
+  s.downFirst = true;
+  s.keysDown.fill(false);
+  s.text.clear();
+}
+
+void Input::FeedPointer(Vec2 screen, bool down) {
+  State& s = state();
+  s.position = screen;
+  if (down && !s.held) {
+    s.wentDown = true;
+  } else if (!down && s.held) {
+    if (!s.wentDown) s.downFirst = false;
+    s.wentUp = true;
+  }
+  s.held = down;
+}
+
+void Input::FeedKeyDown(Key key) {
+  state().keysDown[static_cast<std::size_t>(key)] = true;
+}
+
+void Input::FeedText(std::string_view text) {
+  state().text.append(text);
+}
+
+void Input::Reset() {
+  state() = State{};
+}
+
+Key Input::KeyFromName(std::string_view name) {
+  std::string lower;
+  for (char c : name)
+    lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+  struct Entry {
+    const char* name;
+    Key key;
+  };
+  static constexpr Entry kNames[] = {{"return", Key::Return},
+                                     {"enter", Key::Return},
+                                     {"keypadenter", Key::KeypadEnter},
+                                     {"keypad enter", Key::KeypadEnter},
+                                     {"kp_enter", Key::KeypadEnter},
+                                     {"backspace", Key::Backspace},
+                                     {"escape", Key::Escape},
+                                     {"esc", Key::Escape},
+                                     {"left", Key::Left},
+                                     {"right", Key::Right},
+                                     {"up", Key::Up},
+                                     {"down", Key::Down},
+                                     {"space", Key::Space}};
+  for (const Entry& e : kNames)
+    if (lower == e.name) return e.key;
+  return Key::Other;
+}
+
+}  // namespace engine

@@ -1,0 +1,136 @@
+// Dropdowns: the caption shows the picked option, the value is clamped to
+// the options and notifies only on a change; a click opens a list with one
+// item per option below the dropdown, a pick sets the value and closes it,
+// a press outside closes it without a pick.
+#include <gtest/gtest.h>
+
+#include "engine/core/log.h"
+#include "engine/ui/dropdown.h"
+#include "tests/engine/ui/ui_fixture.h"
+
+using namespace engine;
+
+namespace {
+
+class DropdownTest : public uitest::UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    canvas_ = &MakeCanvas();
+    root_ = &MakeImage(*canvas_, "Language", {0, 200}, {300, 60});
+    SceneObject& caption = MakeRect(*root_, "Label", {0, 0}, {280, 50});
+    caption_ = &caption.AddComponent<TextLabel>();
+    // The list template: under the dropdown, as wide, with one 50-high item.
+    SceneObject& model = MakeImage(*root_, "Template", {0, 0}, {0, 0});
+    model.transform().SetRect({{0, 0}, {1, 0}, {0.5f, 1}, {0, 60}, {0, 0}});
+    SceneObject& item = MakeImage(model, "Item", {0, 0}, {0, 0});
+    item.transform().SetRect({{0, 1}, {1, 1}, {0.5f, 1}, {-10, 50}, {0, -5}});
+    SceneObject& itemLabel = MakeRect(item, "Item Label", {0, 0}, {200, 40});
+    auto& itemText = itemLabel.AddComponent<TextLabel>();
+    itemText.raycastTarget = false;
+    SceneObject& check = MakeImage(item, "Item Checkmark", {-120, 0}, {20, 20});
+    (void)check;
+    dropdown_ = &root_->AddComponent<Dropdown>();
+    dropdown_->captionText = caption_;
+    dropdown_->listTemplate = &model;
+    dropdown_->itemText = &itemText;
+    dropdown_->onValueChanged.AddListener([this](int v) { heard_.push_back(v); });
+  }
+  void AddLanguages() {
+    dropdown_->AddOptions(std::vector<std::string>{"Portugues", "English", "Español"});
+  }
+
+  SceneObject* canvas_ = nullptr;
+  SceneObject* root_ = nullptr;
+  TextLabel* caption_ = nullptr;
+  Dropdown* dropdown_ = nullptr;
+  std::vector<int> heard_;
+};
+
+TEST_F(DropdownTest, CaptionShowsThePickAndValueChangesNotifyOnce) {
+  Frames(1);
+  EXPECT_FALSE(dropdown_->listTemplate->activeSelf()) << "the template only serves as a model";
+  dropdown_->SetValue(2);  // no options yet: nothing to pick
+  EXPECT_EQ(dropdown_->value(), 0);
+  AddLanguages();
+  EXPECT_EQ(caption_->text(), "Portugues");
+
+  const std::pair<int, int> picks[] = {{1, 1}, {1, 1}, {7, 2}, {-1, 0}};
+  for (auto [set, expected] : picks) {
+    dropdown_->SetValue(set);
+    EXPECT_EQ(dropdown_->value(), expected) << "set " << set;
+    EXPECT_EQ(caption_->text(), dropdown_->options()[static_cast<std::size_t>(expected)].text);
+  }
+  EXPECT_EQ(heard_, (std::vector<int>{1, 2, 0}));
+
+  dropdown_->SetValueWithoutNotify(2);
+  EXPECT_EQ(caption_->text(), "Español");
+  dropdown_->options()[2].text = "Espanhol";  // edited directly: shown after a refresh
+  EXPECT_EQ(caption_->text(), "Español");
+  dropdown_->RefreshShownValue();
+  EXPECT_EQ(caption_->text(), "Espanhol");
+
+  dropdown_->ClearOptions();
+  EXPECT_EQ(dropdown_->value(), 0);
+  EXPECT_EQ(caption_->text(), "");
+  EXPECT_EQ(heard_.size(), 3u);
+}
+
+TEST_F(DropdownTest, TheListOpensBelowWithAnItemPerOptionAndClosesOnAPick) {
+  AddLanguages();
+  dropdown_->SetValueWithoutNotify(1);
+  Tap(ScreenOf(*root_));
+  ASSERT_TRUE(dropdown_->isShown());
+  SceneObject* list = dropdown_->list();
+  EXPECT_EQ(list->parent(), canvas_) << "the list draws over the whole canvas";
+
+  std::vector<SceneObject*> items;
+  for (const auto& child : list->children())
+    if (child->activeSelf() && child->name().rfind("Item ", 0) == 0) items.push_back(child.get());
+  ASSERT_EQ(items.size(), 3u);
+  Vec2 top = ScreenOf(*root_) + Vec2{0, -30};  // the dropdown's bottom edge
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    EXPECT_EQ(items[i]->GetComponentInChildren<TextLabel>()->text(), dropdown_->options()[i].text);
+    EXPECT_NEAR(ScreenOf(*items[i]).y, top.y - 5 - 25 - 50.0f * static_cast<float>(i), 0.01f)
+        << "item " << i << " stacks below the one before";
+    EXPECT_EQ(items[i]->FindChild("Item Checkmark")->activeSelf(), i == 1);
+  }
+  EXPECT_NEAR(GetLocalRect(list->transform()).height, 60 + 2 * 50, 0.01f)
+      << "the list grows per item";
+
+  Tap(ScreenOf(*items[2]));
+  EXPECT_EQ(dropdown_->value(), 2);
+  EXPECT_EQ(caption_->text(), "Español");
+  EXPECT_EQ(heard_, (std::vector<int>{2}));
+  EXPECT_FALSE(dropdown_->isShown());
+  Frames(1);
+  EXPECT_EQ(canvas_->FindChild("Dropdown List"), nullptr) << "the list is gone after the frame";
+}
+
+TEST_F(DropdownTest, APressOutsideTheListClosesItWithoutAPick) {
+  AddLanguages();
+  SceneObject& other = MakeImage(*canvas_, "Other", {400, -200}, {100, 100});
+  Record(other);
+  Tap(ScreenOf(*root_));
+  ASSERT_TRUE(dropdown_->isShown());
+  Tap(ScreenOf(other));
+  EXPECT_FALSE(dropdown_->isShown());
+  EXPECT_EQ(dropdown_->value(), 0);
+  EXPECT_TRUE(heard_.empty());
+  EXPECT_TRUE(Presses().empty()) << "the press that closed the list reached nothing under it";
+  Frames(1);
+  Tap(ScreenOf(other));
+  EXPECT_EQ(Presses(), (std::vector<std::string>{"down:Other", "up:Other", "click:Other"}));
+}
+
+TEST_F(DropdownTest, WithoutATemplateTheListDoesNotOpen) {
+  AddLanguages();
+  dropdown_->listTemplate = nullptr;
+  Log::SetEcho(false);
+  Tap(ScreenOf(*root_));
+  Log::SetEcho(true);
+  EXPECT_FALSE(dropdown_->isShown());
+  EXPECT_TRUE(Log::Contains("no list template"));
+}
+
+}  // namespace
