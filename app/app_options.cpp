@@ -39,7 +39,8 @@ std::optional<std::string> ParseOptions(int argc, char** argv, AppOptions& out) 
       if (!value(v) || !ParseNumber(v, out.frames) || out.frames < 0)
         return "--frames needs a whole number of frames";
     } else if (arg == "--dt") {
-      if (!value(v) || !ParseNumber(v, out.frameSeconds) || !(out.frameSeconds > 0) || out.frameSeconds > 1)
+      if (!value(v) || !ParseNumber(v, out.frameSeconds) || !(out.frameSeconds > 0) ||
+          out.frameSeconds > 1)
         return "--dt needs a frame time in seconds (0 < dt <= 1)";
     } else if (arg == "--seed") {
       uint32_t seed = 0;

@@ -1,25 +1,84 @@
 // The storybook executable: reads the command line, mounts the content,
-// opens the data folder, loads the first scene and runs the frames.
+// opens the data folder, picks the window or the headless backend, loads the
+// first scene and runs the frames.
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 
 #include "app/app_options.h"
+#include "app/app_services.h"
+#include "engine/audio/mixer_audio_device.h"
 #include "engine/content/content_scene_source.h"
 #include "engine/content/resources.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/headless/headless_clock.h"
+#include "engine/platform/headless/live_script_ports.h"
+#include "engine/platform/headless/script_runner.h"
+#include "engine/platform/sdl/sdl_main_loop.h"
+#include "engine/platform/sdl/sdl_window.h"
 #include "engine/prefs/data_folder.h"
 #include "game/register_game_types.h"
 
 namespace {
 
+constexpr int kScreenWidth = 1280;
+constexpr int kScreenHeight = 720;
+constexpr int kDefaultHeadlessFrames = 600;
+
 std::filesystem::path AssetsFolder(const app::AppOptions& options) {
   if (options.assetsDir) return *options.assetsDir;
   if (const char* env = std::getenv("STORYBOOK_ASSETS")) return env;
   return STORYBOOK_ASSETS_DIR;
+}
+
+bool DisplayAvailable() {
+  return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
+}
+
+bool LoadFirstScene(engine::Runtime& runtime, const app::AppOptions& options) {
+  bool accepted = options.scene ? runtime.LoadScene(*options.scene) : runtime.LoadScene(0);
+  if (accepted && runtime.ApplyPendingLoad()) return true;
+  std::cerr << "storybook: the scene '" << options.scene.value_or("(build index 0)")
+            << "' cannot be loaded; see the messages above\n";
+  return false;
+}
+
+int RunHeadless(engine::Runtime& runtime, const app::AppOptions& options) {
+  auto render = engine::RenderService::CreateOffscreen(kScreenWidth, kScreenHeight);
+  engine::RenderService* screen = render.get();
+  app::InstallServices(runtime, std::move(render), nullptr);
+  if (!LoadFirstScene(runtime, options)) return 1;
+  if (!options.script) {
+    engine::HeadlessClock clock(options.frameSeconds);
+    clock.Run(runtime, options.frames >= 0 ? options.frames : kDefaultHeadlessFrames);
+    return 0;
+  }
+  if (!screen) {
+    std::cerr << "storybook: no offscreen renderer for the script's screenshots\n";
+    return 2;
+  }
+  engine::LiveScriptPorts ports(runtime, *screen);
+  engine::ScriptRunner runner(runtime, ports, options.frameSeconds,
+                              options.screenshots.value_or("screenshots"));
+  if (!runner.LoadFile(*options.script) || !runner.Run()) {
+    std::cerr << "storybook: " << runner.error() << "\n";
+    return 3;
+  }
+  std::cout << "storybook: the script ran " << runner.framesRun() << " frames and wrote "
+            << runner.screenshots().size() << " screenshots\n";
+  return 0;
+}
+
+int RunInWindow(engine::Runtime& runtime, const app::AppOptions& options,
+                engine::SdlWindow& window) {
+  auto audio = engine::MixerAudioDevice::Open();
+  app::InstallServices(runtime, window.CreateRenderService(), std::move(audio));
+  if (!LoadFirstScene(runtime, options)) return 1;
+  engine::RunWindowLoop(runtime, window, options.frames);
+  return 0;
 }
 
 int Run(const app::AppOptions& options) {
@@ -40,19 +99,16 @@ int Run(const app::AppOptions& options) {
     return 2;
   }
   runtime.SetSceneSource(std::move(source));
-  bool accepted = options.scene ? runtime.LoadScene(*options.scene) : runtime.LoadScene(0);
-  if (!accepted || !runtime.ApplyPendingLoad()) {
-    std::cerr << "storybook: the scene '" << options.scene.value_or("(build index 0)")
-              << "' cannot be loaded; see the messages above\n";
-    return 1;
+
+  std::unique_ptr<engine::SdlWindow> window;
+  if (!options.headless) {
+    if (DisplayAvailable()) window = engine::SdlWindow::Open();
+    if (!window)
+      engine::Log::Warning("No display for a window: running headless on the virtual clock");
   }
-  if (!options.headless)
-    engine::Log::Warning("This build has no window yet; running on the virtual clock instead");
-  engine::HeadlessClock clock(options.frameSeconds);
-  int frames = options.frames >= 0 ? options.frames : 600;
-  clock.Run(runtime, frames);
+  int status = window ? RunInWindow(runtime, options, *window) : RunHeadless(runtime, options);
   runtime.Shutdown();
-  return 0;
+  return status;
 }
 
 }  // namespace

@@ -1,7 +1,16 @@
 #include "game/register_game_types.h"
 
+#include "engine/anim/register_anim_types.h"
+#include "engine/audio/register_audio_types.h"
 #include "engine/content/registry.h"
+#include "engine/physics/register_physics_types.h"
+#include "engine/render/text_types.h"
+#include "engine/ui/register_ui_types.h"
+#include "game/audio/register_audio_types.h"
 #include "game/core/register_core_types.h"
+#include "game/localisation/register_localisation_types.h"
+#include "game/presentation/register_presentation_types.h"
+#include "game/storybook/stage_select.h"
 
 namespace Storybook {
 
@@ -9,8 +18,18 @@ void RegisterGameTypes() {
   static bool done = false;
   if (done) return;
   done = true;
+  // The engine's own components first: game content is built from them too.
+  engine::RegisterTextTypes();
+  engine::RegisterUiTypes();
+  engine::RegisterPhysicsTypes();
+  engine::RegisterAudioTypes();
+  engine::RegisterAnimTypes();
   engine::Registry& registry = engine::Registry::Instance();
   RegisterCoreTypes(registry);
+  RegisterAudioTypes(registry);
+  RegisterLocalisationTypes(registry);
+  RegisterPresentationTypes(registry);
+  RegisterStageSelectTypes(registry);
 }
 
 }  // namespace Storybook

@@ -23,6 +23,7 @@ Vec2 Camera::ScreenSize() {
 }
 
 float Camera::aspect() const {
+  if (fixedAspect > 0) return fixedAspect;
   Vec2 screen = ScreenSize();
   return screen.y > 0 ? screen.x / screen.y : 16.0f / 9.0f;
 }
@@ -33,12 +34,16 @@ Vec2 Camera::viewSize() const {
 
 Placement Camera::WorldToScreen(Vec2 screenSize) const {
   float scale = orthographicSize > 1e-6f ? screenSize.y / (2 * orthographicSize) : 1.0f;
+  // A fixed view shape stretches the view across the screen's width.
+  float scaleX = fixedAspect > 0 && orthographicSize > 1e-6f
+                     ? screenSize.x / (2 * orthographicSize * fixedAspect)
+                     : scale;
   float radians = transform().rotationZ() * kDegToRad;
   float cs = std::cos(radians), sn = std::sin(radians);
   Vec3 at = transform().position();
   Placement p;
-  p.a = scale * cs;
-  p.c = scale * sn;
+  p.a = scaleX * cs;
+  p.c = scaleX * sn;
   p.b = -scale * sn;
   p.d = scale * cs;
   p.tx = screenSize.x * 0.5f - (p.a * at.x + p.c * at.y);

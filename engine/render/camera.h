@@ -14,6 +14,9 @@ class Camera : public Component {
   Color backgroundColor{0.19f, 0.30f, 0.47f, 1};
   /// Cameras with a lower depth are the main one first.
   int depth = 0;
+  /// Width over height of the view when above 0: the view keeps that shape
+  /// whatever the screen's, stretched to fill it. 0 follows the screen.
+  float fixedAspect = 0;
 
   /// The main camera: the switched-on camera with the lowest depth (the first
   /// switched on wins a tie); null when none.
@@ -22,7 +25,7 @@ class Camera : public Component {
   /// 1280x720 when there is none).
   [[nodiscard]] static Vec2 ScreenSize();
 
-  /// Width over height of the screen.
+  /// Width over height of the view: fixedAspect when set, else the screen's.
   [[nodiscard]] float aspect() const;
   /// Visible size in world units.
   [[nodiscard]] Vec2 viewSize() const;

@@ -75,6 +75,10 @@ bool ScriptRunner::Fail(const std::string& message) {
 
 void ScriptRunner::Frame() {
   ports_.FeedFrame(pointer_, pointerDown_);
+  for (const std::string& key : pendingKeys_) ports_.FeedKey(key);
+  if (!pendingText_.empty()) ports_.FeedText(pendingText_);
+  pendingKeys_.clear();
+  pendingText_.clear();
   runtime_.Frame(frameSeconds_);
   ++framesRun_;
 }
@@ -246,10 +250,10 @@ bool ScriptRunner::RunStep(const json& step) {
     } else if (step.contains("swipe")) {
       return Drag(step["swipe"], true);
     } else if (step.contains("key")) {
-      ports_.FeedKey(step["key"].get<std::string>());
+      pendingKeys_.push_back(step["key"].get<std::string>());
       Frame();
     } else if (step.contains("type")) {
-      ports_.FeedText(step["type"].get<std::string>());
+      pendingText_ = step["type"].get<std::string>();
       Frame();
     } else if (step.contains("screenshot")) {
       std::filesystem::path file =

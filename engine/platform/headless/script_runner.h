@@ -19,7 +19,8 @@ namespace engine {
 class ScriptPorts {
  public:
   virtual ~ScriptPorts() = default;
-  /// Before each scripted frame: the pointer's state for that frame.
+  /// Begins each scripted frame with the pointer's state for that frame; the
+  /// frame's keys and text follow.
   virtual void FeedFrame(Vec2 pointer, bool pointerDown) = 0;
   virtual void FeedKey(const std::string& keyName) = 0;
   virtual void FeedText(const std::string& text) = 0;
@@ -83,6 +84,8 @@ class ScriptRunner {
   std::string error_;
   Vec2 pointer_{0, 0};
   bool pointerDown_ = false;
+  std::vector<std::string> pendingKeys_;
+  std::string pendingText_;
   int framesRun_ = 0;
   std::vector<std::filesystem::path> screenshots_;
 };

@@ -1,0 +1,14 @@
+#pragma once
+// Marks the object that hears the scene (as a rule the main camera's). Sounds
+// are not placed in space, so the listener carries no settings of its own.
+#include "engine/core/component.h"
+
+namespace engine {
+
+class AudioListener : public Component {
+ public:
+  /// The first switched-on listener of the loaded scenes, or nullptr.
+  [[nodiscard]] static AudioListener* Current();
+};
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#pragma once
+// The sound card through SDL_mixer: each playing voice has a mixer channel of
+// its own (more are allocated when every channel is taken), with the voice's
+// volume and looping applied; channels whose sound ended are taken back
+// once a frame. SDL_mixer opens one device per process, so there is at most
+// one of these at a time.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/audio/audio_device.h"
+
+struct Mix_Chunk;
+
+namespace engine {
+
+class MixerAudioDevice : public AudioDevice {
+ public:
+  /// Opens the sound output (44.1 kHz stereo by default); nullptr, after a
+  /// logged message, when there is none or a mixer device is already open.
+  [[nodiscard]] static std::unique_ptr<MixerAudioDevice> Open(int frequency = 44100,
+                                                              int chunkSize = 1024);
+  /// The open mixer device, or nullptr.
+  [[nodiscard]] static MixerAudioDevice* Current();
+  ~MixerAudioDevice() override;
+  MixerAudioDevice(const MixerAudioDevice&) = delete;
+  MixerAudioDevice& operator=(const MixerAudioDevice&) = delete;
+
+  /// Decodes the clip now (kept until the clip or the device goes) and sets
+  /// its length from the decoded sound; false, logged, when it cannot be decoded.
+  bool Prepare(AudioClip& clip);
+  /// Called when a clip goes away: its decoded sound is freed (halting it).
+  static void ForgetClip(uint64_t clipId);
+
+  // AudioDevice, as documented there.
+  VoiceId Play(const PlayRequest& request) override;
+  void Stop(VoiceId voice) override;
+  void Pause(VoiceId voice) override;
+  void Resume(VoiceId voice) override;
+  void SetVolume(VoiceId voice, float volume) override;
+  [[nodiscard]] bool IsActive(VoiceId voice) const override;
+  void Update(double realSeconds) override;
+  void StopAll() override;
+
+  /// Mixer channels allocated so far.
+  [[nodiscard]] int channelCount() const { return static_cast<int>(channelVoice_.size()); }
+  /// Channels that hold a voice which has not ended.
+  [[nodiscard]] int busyChannels() const;
+
+ private:
+  MixerAudioDevice(int frequency, int channels, int bytesPerSample);
+  Mix_Chunk* ChunkFor(const AudioClip& clip);
+  void Release(VoiceId voice);
+  void ReleaseEnded();
+  int FreeChannel();
+
+  int frequency_;
+  int outputChannels_;
+  int bytesPerSample_;
+  VoiceId lastVoice_ = 0;
+  std::vector<VoiceId> channelVoice_;  // By mixer channel; 0 when free.
+  std::map<VoiceId, int> voiceChannel_;
+  std::unordered_map<uint64_t, Mix_Chunk*> chunks_;  // By clip id.
+};
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#include "engine/platform/headless/live_script_ports.h"
+
+#include "engine/prefs/preferences.h"
+#include "engine/render/render_service.h"
+#include "engine/render/text_graphic.h"
+#include "engine/ui/input.h"
+
+namespace engine {
+
+void LiveScriptPorts::FeedFrame(Vec2 pointer, bool pointerDown) {
+  Input::BeginFrame();
+  Input::FeedPointer(pointer, pointerDown);
+}
+
+void LiveScriptPorts::FeedKey(const std::string& keyName) {
+  Input::FeedKeyDown(Input::KeyFromName(keyName));
+}
+
+void LiveScriptPorts::FeedText(const std::string& text) {
+  Input::FeedText(text);
+}
+
+SceneObject* LiveScriptPorts::FindAnyObject(const std::string& path) const {
+  if (SceneObject* found = runtime_.activeScene().Find(path)) return found;
+  return runtime_.persistentScene().Find(path);
+}
+
+std::optional<Vec2> LiveScriptPorts::ScreenPointOf(const std::string& path) {
+  SceneObject* object = FindAnyObject(path);
+  if (!object || !object->activeInHierarchy()) return std::nullopt;
+  return render_.ScreenPointOf(*object);
+}
+
+bool LiveScriptPorts::Screenshot(const std::filesystem::path& file) {
+  return render_.SaveScreenshot(file.string());
+}
+
+std::optional<bool> LiveScriptPorts::ActiveOf(const std::string& path) {
+  SceneObject* object = FindAnyObject(path);
+  if (!object) return std::nullopt;
+  return object->activeInHierarchy();
+}
+
+std::optional<std::string> LiveScriptPorts::TextOf(const std::string& path) {
+  SceneObject* object = FindAnyObject(path);
+  if (!object) return std::nullopt;
+  auto* label = object->GetComponent<TextGraphic>();
+  if (!label) return std::nullopt;
+  return label->text();
+}
+
+std::optional<int> LiveScriptPorts::PreferenceOf(const std::string& key) {
+  if (!Preferences::HasKey(key)) return std::nullopt;
+  return Preferences::GetInt(key, 0);
+}
+
+std::string LiveScriptPorts::ActiveSceneName() {
+  return runtime_.activeScene().name();
+}
+
+}  // namespace engine

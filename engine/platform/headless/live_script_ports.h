@@ -1,0 +1,31 @@
+#pragma once
+// Binds a script to the running storybook: the real input, the drawing, the
+// labels and the preference store.
+#include "engine/platform/headless/script_runner.h"
+
+namespace engine {
+
+class RenderService;
+
+class LiveScriptPorts : public ScriptPorts {
+ public:
+  LiveScriptPorts(Runtime& runtime, RenderService& render) : runtime_(runtime), render_(render) {}
+  void FeedFrame(Vec2 pointer, bool pointerDown) override;
+  void FeedKey(const std::string& keyName) override;
+  void FeedText(const std::string& text) override;
+  [[nodiscard]] std::optional<Vec2> ScreenPointOf(const std::string& path) override;
+  [[nodiscard]] bool Screenshot(const std::filesystem::path& file) override;
+  [[nodiscard]] std::optional<bool> ActiveOf(const std::string& path) override;
+  [[nodiscard]] std::optional<std::string> TextOf(const std::string& path) override;
+  [[nodiscard]] std::optional<int> PreferenceOf(const std::string& key) override;
+  [[nodiscard]] std::string ActiveSceneName() override;
+
+ private:
+  /// The object at a hierarchy path in the loaded scenes, switched on or not.
+  [[nodiscard]] SceneObject* FindAnyObject(const std::string& path) const;
+
+  Runtime& runtime_;
+  RenderService& render_;
+};
+
+}  // namespace engine

@@ -1,0 +1,133 @@
+#include "engine/platform/sdl/sdl_main_loop.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/platform/sdl/sdl_window.h"
+#include "engine/render/render_service.h"
+#include "engine/ui/input.h"
+
+namespace engine {
+
+namespace {
+
+// The finger that acts as the pointer; 0 when the mouse does.
+SDL_FingerID pointerFinger = 0;
+bool fingerHolds = false;
+
+Key KeyOf(SDL_Keycode code) {
+  switch (code) {
+    case SDLK_RETURN:
+      return Key::Return;
+    case SDLK_KP_ENTER:
+      return Key::KeypadEnter;
+    case SDLK_BACKSPACE:
+      return Key::Backspace;
+    case SDLK_ESCAPE:
+      return Key::Escape;
+    case SDLK_LEFT:
+      return Key::Left;
+    case SDLK_RIGHT:
+      return Key::Right;
+    case SDLK_UP:
+      return Key::Up;
+    case SDLK_DOWN:
+      return Key::Down;
+    case SDLK_SPACE:
+      return Key::Space;
+    default:
+      return Key::Other;
+  }
+}
+
+bool FromRealMouse(uint32_t which) {
+  return which != SDL_TOUCH_MOUSEID;
+}
+
+// Frames run at the display's pace while something moves; at rest the loop
+// wakes for input or, a few times a second, for the routines' timers.
+constexpr uint32_t kRestingWaitMs = 100;
+constexpr double kMaxFrameSeconds = 0.1;
+
+}  // namespace
+
+bool FeedSdlEvent(const SDL_Event& event, const SdlWindow& window) {
+  switch (event.type) {
+    case SDL_QUIT:
+      return true;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button == SDL_BUTTON_LEFT && FromRealMouse(event.button.which) &&
+          !fingerHolds)
+        Input::FeedPointer(window.WindowToScreen(static_cast<float>(event.button.x),
+                                                 static_cast<float>(event.button.y)),
+                           event.type == SDL_MOUSEBUTTONDOWN);
+      break;
+    case SDL_MOUSEMOTION:
+      if (FromRealMouse(event.motion.which) && !fingerHolds)
+        Input::FeedPointer(window.WindowToScreen(static_cast<float>(event.motion.x),
+                                                 static_cast<float>(event.motion.y)),
+                           Input::GetPointer());
+      break;
+    case SDL_FINGERDOWN:
+      if (!fingerHolds) {
+        fingerHolds = true;
+        pointerFinger = event.tfinger.fingerId;
+        Input::FeedPointer(window.TouchToScreen(event.tfinger.x, event.tfinger.y), true);
+      }
+      break;
+    case SDL_FINGERMOTION:
+      if (fingerHolds && event.tfinger.fingerId == pointerFinger)
+        Input::FeedPointer(window.TouchToScreen(event.tfinger.x, event.tfinger.y), true);
+      break;
+    case SDL_FINGERUP:
+      if (fingerHolds && event.tfinger.fingerId == pointerFinger) {
+        fingerHolds = false;
+        Input::FeedPointer(window.TouchToScreen(event.tfinger.x, event.tfinger.y), false);
+      }
+      break;
+    case SDL_KEYDOWN:
+      Input::FeedKeyDown(KeyOf(event.key.keysym.sym));
+      break;
+    case SDL_TEXTINPUT:
+      Input::FeedText(event.text.text);
+      break;
+    default:
+      break;
+  }
+  return false;
+}
+
+void RunWindowLoop(Runtime& runtime, SdlWindow& window, int maxFrames) {
+  SDL_StartTextInput();
+  uint64_t last = SDL_GetPerformanceCounter();
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  bool quit = false;
+  bool lastFrameDrew = true;
+  for (int frame = 0; !quit && !runtime.quitRequested() && (maxFrames < 0 || frame < maxFrames);
+       ++frame) {
+    Input::BeginFrame();
+    RenderService* render = RenderService::Current();
+    bool resting = render && !lastFrameDrew && !Input::GetPointer();
+    SDL_Event event;
+    // At rest, sleep until something happens instead of spinning.
+    if (resting && SDL_WaitEventTimeout(&event, kRestingWaitMs)) {
+      window.HandleEvent(event);
+      quit = FeedSdlEvent(event, window) || quit;
+    }
+    while (SDL_PollEvent(&event)) {
+      window.HandleEvent(event);
+      quit = FeedSdlEvent(event, window) || quit;
+    }
+    uint64_t now = SDL_GetPerformanceCounter();
+    double seconds = std::min(static_cast<double>(now - last) / frequency, kMaxFrameSeconds);
+    last = now;
+    uint64_t drawnBefore = render ? render->framesDrawn() : 0;
+    runtime.Frame(seconds);
+    lastFrameDrew = render && render->framesDrawn() != drawnBefore;
+  }
+  SDL_StopTextInput();
+}
+
+}  // namespace engine

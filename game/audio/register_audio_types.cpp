@@ -1,0 +1,31 @@
+#include "game/audio/register_audio_types.h"
+
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/register_audio_types.h"
+#include "engine/content/registry.h"
+#include "engine/render/text_label.h"
+#include "engine/ui/slider.h"
+#include "game/audio/sc_audio_slider_update.h"
+#include "game/audio/si_audio_manger.h"
+#include "game/core/game_start.h"
+
+namespace Storybook {
+
+void RegisterAudioTypes(engine::Registry& registry) {
+  engine::RegisterAudioTypes();
+  using Tipo = SI_AudioManger::_TipoAudio;
+  registry.Enum<Tipo>("_TipoAudio", {{"EfeitosSonoros", Tipo::EfeitosSonoros},
+                                     {"Narracao", Tipo::Narracao},
+                                     {"Musica", Tipo::Musica}});
+  registry.Component<SI_AudioManger>("SI_AudioManger");
+  registry.Component<Sc_AudioSliderUpdate>("Sc_AudioSliderUpdate")
+      .Field("TX_TipoAudio", &Sc_AudioSliderUpdate::TX_TipoAudio)
+      .Field("NomeTipoAudio", &Sc_AudioSliderUpdate::NomeTipoAudio)
+      .Operation("_StartHere", &Sc_AudioSliderUpdate::_StartHere)
+      .Operation("ValueChanged", &Sc_AudioSliderUpdate::ValueChanged);
+  registry.Component<Core::_GameStart>("_GameStart")
+      .Field("Musics", &Core::_GameStart::Musics)
+      .Field("StartEvents", &Core::_GameStart::StartEvents);
+}
+
+}  // namespace Storybook

@@ -1,0 +1,44 @@
+#pragma once
+// A volume slider: the audio manager connects it to the channel it names,
+// shows the stored volume on it, and from then on stores each change.
+#include <cstdint>
+#include <optional>
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "game/audio/si_audio_manger.h"
+
+namespace engine {
+class Registry;
+class Slider;
+class TextLabel;
+}  // namespace engine
+
+namespace Storybook {
+
+class CL_AudioType;
+void RegisterAudioTypes(engine::Registry& registry);
+
+class Sc_AudioSliderUpdate : public engine::Component {
+ public:
+  // Set-up by the audio manager: finds the slider and the channel, shows the
+  // stored volume, then listens (so showing it stores nothing).
+  void _StartHere();
+  // The slider moved: the channel stores the whole part of its value.
+  void ValueChanged();
+
+  void OnDestroyed() override;
+
+ private:
+  friend void RegisterAudioTypes(engine::Registry& registry);
+  void _AtualizarTexto();
+  void SliderConfig();
+
+  engine::Ref<engine::TextLabel> TX_TipoAudio;
+  SI_AudioManger::_TipoAudio NomeTipoAudio = SI_AudioManger::_TipoAudio::EfeitosSonoros;
+  engine::Ref<engine::Slider> EsteSlider;
+  CL_AudioType* Cl_TipoAudio = nullptr;
+  std::optional<uint64_t> listener_;  // Set-up again replaces it rather than adding another.
+};
+
+}  // namespace Storybook

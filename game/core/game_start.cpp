@@ -1,0 +1,41 @@
+#include "game/core/game_start.h"
+
+#include "engine/audio/audio_clip.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/runtime.h"
+#include "game/audio/si_audio_manger.h"
+
+namespace Core {
+
+using Storybook::SI_AudioManger;
+
+void _GameStart::PlayRandomMusic() {
+  if (Musics.empty() || !SI_AudioManger::_Musica) return;
+  const auto& music =
+      Musics[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(Musics.size())))];
+  SI_AudioManger::_Musica->PlayAndKill(music, nullptr, 0, true);
+}
+
+void _GameStart::OnStart() {
+  if (Musics.empty()) {
+    engine::Log::Warning("Não existe musica em _GameStart", this);
+    return;
+  }
+  if (SI_AudioManger::_Musica) {
+    PlayRandomMusic();
+  } else if (!deferredMusic_) {
+    // The first scene starts before its audio manager has made the channels.
+    deferredMusic_ = SI_AudioManger::DoWhenLoaded.Connect([this] { PlayRandomMusic(); });
+  }
+  engine::Runtime::Current().time().SetTimeScale(1);
+  StartEvents.Invoke();
+}
+
+void _GameStart::OnSwitchOff() {
+  if (!deferredMusic_) return;
+  SI_AudioManger::DoWhenLoaded.Disconnect(*deferredMusic_);
+  deferredMusic_.reset();
+}
+
+}  // namespace Core

@@ -1,0 +1,15 @@
+#include "game/core/time_scale.h"
+
+#include "engine/core/runtime.h"
+
+namespace Storybook {
+
+void TimeScale::_ActiveTimeScale(bool Active) {
+  engine::Runtime::Current().time().SetTimeScale(Active ? 1.0f : 0.0f);
+}
+
+void TimeScale::_SetTimeScaleValue(float Value) {
+  engine::Runtime::Current().time().SetTimeScale(Value);
+}
+
+}  // namespace Storybook

@@ -1,0 +1,14 @@
+#pragma once
+// Sets the global time scale from editor-bound events.
+#include "engine/core/component.h"
+
+namespace Storybook {
+
+class TimeScale : public engine::Component {
+ public:
+  // 1 when Active, else 0.
+  void _ActiveTimeScale(bool Active);
+  void _SetTimeScaleValue(float Value);
+};
+
+}  // namespace Storybook

@@ -1,0 +1,26 @@
+#include "game/localisation/sc_check_language.h"
+
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/render/image.h"
+#include "game/core/save_load_system_core.h"
+#include "game/localisation/language.h"
+
+namespace Storybook {
+
+void Sc_CheckLanguage::OnStart() {
+  engine::Runtime& runtime = engine::Runtime::Current();
+  const _eLanguage saved =
+      _SaveLoadSystemCore::_Load(_Language::_CAMINHO, _eLanguage::NaoEscolhido);
+  if (saved != _eLanguage::NaoEscolhido && runtime.FindObject(NomeDaTelaDeIdioma)) {
+    runtime.LoadScene(StageToInit);
+    return;
+  }
+  if (engine::Image* cover = BlackScreenInitialize.Get()) {
+    cover->SetEnabled(false);
+  } else {
+    engine::Log::Error("Sc_CheckLanguage sem BlackScreenInitialize: nada a descobrir", &object());
+  }
+}
+
+}  // namespace Storybook

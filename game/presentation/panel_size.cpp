@@ -1,0 +1,121 @@
+#include "game/presentation/panel_size.h"
+
+#include "engine/core/runtime.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/transform.h"
+#include "engine/render/image.h"
+#include "engine/ui/button.h"
+#include "engine/ui/scrollbar.h"
+#include "game/core/extensions/go_ext.h"
+#include "game/core/game_state.h"
+
+namespace Storybook {
+
+namespace {
+constexpr const char* kScrollRoutine = "SetarScroolToTop";
+}  // namespace
+
+void _PanelSize::OnCreate() {
+  for (engine::Button* button : object().GetComponentsInChildren<engine::Button>())
+    ButtonsActive.emplace_back(button);
+}
+
+void _PanelSize::OnStart() {
+  Prepare();
+}
+
+void _PanelSize::Prepare() {
+  if (FadeUI) return;
+  engine::Component& host = FirstComponentOf(*this);
+  FadeUI = std::make_unique<CL_Anim>(&host, eAnimTipo::Fade);
+  SizeUI = std::make_unique<CL_Anim>(&host, eAnimTipo::Size);
+  if (engine::Image* background = BackGround.Get()) background->SetEnabled(false);
+  if (engine::Image* content = ContentToSize.Get()) {
+    SizeInicial = content->transform().localScale();
+    content->transform().SetLocalScale({0, 0, 0});
+  } else {
+    engine::Log::Error("_PanelSize: ContentToSize não foi definido", this);
+  }
+  IsPanelOpen = false;
+  ActiveButtons(false);
+}
+
+void _PanelSize::Open() {
+  Prepare();
+  _OnInitOpen.Emit();
+  IsPanelOpen = true;
+  if (engine::Image* background = BackGround.Get()) background->SetEnabled(true);
+  if (ScrollAntibug) StartRoutine(SetarScroolToTop(), kScrollRoutine);
+  PlayEffect(Click);
+  ChangeGameState(true);
+  if (engine::Image* background = BackGround.Get())
+    FadeUI->Set(background, Tempo, ValorDestino, CurvaOpen, nullptr, true, true)->Do();
+  SizeUI
+      ->Set(
+          ContentToSize.Get(), Tempo, SizeInicial.x, CurvaOpen, [this] { ActionsOpen(); }, true,
+          true)
+      ->Do();
+}
+
+void _PanelSize::ActionsOpen() {
+  ActiveButtons(true);
+  StopRoutine(kScrollRoutine);
+  _OnEndOpen.Emit();
+}
+
+void _PanelSize::Close() {
+  Prepare();
+  _OnInitClose.Emit();
+  ChangeGameState(false);
+  IsPanelOpen = false;
+  PlayEffect(Click);
+  ActiveButtons(false);
+  if (engine::Image* background = BackGround.Get()) {
+    FadeUI
+        ->Set(
+            background, Tempo, 0, CurvaClose,
+            [this] {
+              if (engine::Image* bg = BackGround.Get()) bg->SetEnabled(false);
+            },
+            true, true)
+        ->Do();
+  }
+  SizeUI
+      ->Set(
+          ContentToSize.Get(), Tempo, 0, CurvaClose, [this] { _OnEndClose.Emit(); }, true, true)
+      ->Do();
+}
+
+void _PanelSize::ActiveButtons(bool Ativar) {
+  for (const engine::Ref<engine::Button>& button : ButtonsActive)
+    if (engine::Button* b = button.Get()) b->SetEnabled(Ativar);
+}
+
+void _PanelSize::ChangeGameState(bool pause) {
+  if (!ChangeStateGame) return;
+  // Only a game state on a switched-on object counts.
+  if (engine::Runtime::Current().FindAll<Core::_GameState>().empty()) return;
+  if (Core::_GameState* state = Core::_GameState::_.Get())
+    state->_ChangeState(pause ? Core::GameState::Pause : Core::GameState::Playing);
+}
+
+engine::Routine _PanelSize::SetarScroolToTop() {
+  while (IsPanelOpen) {
+    if (engine::Scrollbar* scroll = ScrollAntibug.Get()) scroll->SetValue(1);
+    co_await engine::NextFrame{};
+  }
+}
+
+void _ActivePanelClosed::OnStart() {
+  _PanelSize* panel = Panel.Get();
+  if (!panel) return;
+  engine::Ref<engine::Button> button = Extensions::_GO::GetM<engine::Button>(object());
+  panel->_OnInitOpen.Connect([button] {
+    if (engine::Button* b = button.Get()) b->SetEnabled(false);
+  });
+  panel->_OnEndClose.Connect([button] {
+    if (engine::Button* b = button.Get()) b->SetEnabled(true);
+  });
+}
+
+}  // namespace Storybook

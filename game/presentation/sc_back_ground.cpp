@@ -1,0 +1,49 @@
+#include "game/presentation/sc_back_ground.h"
+
+#include "engine/core/runtime.h"
+#include "engine/core/scene.h"
+#include "engine/render/image.h"
+#include "engine/ui/button.h"
+#include "game/core/extensions/go_ext.h"
+#include "game/core/extensions/graphic_ext.h"
+
+namespace Storybook {
+
+void SC_BackGround::OnCreate() {
+  MyMaskGraphic = Extensions::_GO::GetM<engine::Image>(object());
+  if (engine::Image* cover = MyMaskGraphic.Get())
+    Extensions::_Graphic::_SetColor(*cover, std::nullopt, std::nullopt, std::nullopt, 1.0f);
+  Ax_Fade = std::make_unique<CL_Anim>(&FirstComponentOf(*this), eAnimTipo::Fade);
+}
+
+void SC_BackGround::OnStart() {
+  if (InitOnStart) _Init();
+}
+
+void SC_BackGround::_Init() {
+  Ax_Fade
+      ->Set(
+          MyMaskGraphic.Get(), FadeIn, 0, Curva, [this] { StartEndEnter.Invoke(); }, true, true)
+      ->Do();
+  StartWith.Invoke();
+}
+
+void SC_BackGround::_LoadScene(std::string NomeDaCena) {
+  // The scene is about to go: the buttons stay locked.
+  for (engine::Button* button : engine::Runtime::Current().FindAll<engine::Button>())
+    button->SetInteractable(false);
+  PlayEffect(SomClick);
+  Ax_Fade
+      ->Set(
+          MyMaskGraphic.Get(), FadeOut, 1, Curva, [this, NomeDaCena] { SairScene(NomeDaCena); },
+          true, true)
+      ->Do();
+}
+
+void SC_BackGround::SairScene(std::string Nome) {
+  engine::Runtime& runtime = engine::Runtime::Current();
+  if (Nome.empty()) Nome = runtime.activeScene().name();
+  runtime.LoadScene(Nome);
+}
+
+}  // namespace Storybook

@@ -1,0 +1,53 @@
+#pragma once
+// A scene's cover image: the scene starts fully covered, the cover fades out
+// to show it and fades in again before the next scene loads, with every
+// button locked from then on. Both fades run on real time.
+#include <memory>
+#include <string>
+
+#include "engine/content/curve.h"
+#include "engine/content/event_list.h"
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "game/presentation/cl_anim.h"
+#include "game/presentation/presentation_helpers.h"
+
+namespace engine {
+class AudioClip;
+class Image;
+}  // namespace engine
+
+namespace Storybook {
+
+class SC_BackGround : public engine::Component {
+ public:
+  // Fade the scene in when the component starts.
+  bool InitOnStart = true;
+  // Durations of the fade-in and of the fade-out before a scene change, seconds.
+  float FadeIn = 0.5f;
+  float FadeOut = 0.5f;
+  // Played on the effects channel when a scene change begins.
+  std::shared_ptr<engine::AudioClip> SomClick;
+  // Shape of both fades.
+  engine::Curve Curva = DefaultCurve();
+  // Run when the fade-in begins, and when it has ended.
+  engine::EventList StartWith;
+  engine::EventList StartEndEnter;
+  // The image on this object, found at creation.
+  engine::Ref<engine::Image> MyMaskGraphic;
+
+  // Fades the scene in.
+  void _Init();
+  // Locks every button, fades the cover in, then loads NomeDaCena.
+  void _LoadScene(std::string NomeDaCena);
+  // Loads a scene by name at once; the empty text reloads the active scene.
+  void SairScene(std::string Nome);
+
+  void OnCreate() override;
+  void OnStart() override;
+
+ private:
+  std::unique_ptr<CL_Anim> Ax_Fade;
+};
+
+}  // namespace Storybook

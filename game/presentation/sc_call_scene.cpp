@@ -1,0 +1,22 @@
+#include "game/presentation/sc_call_scene.h"
+
+#include "engine/anim/tweens.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene.h"
+
+namespace Storybook {
+
+void Sc_CallScene::_StartScene() {
+  engine::Runtime& runtime = engine::Runtime::Current();
+  runtime.time().SetTimeScale(1);
+  if (LoadThisScene) SceneToCall = runtime.activeScene().name();
+  // Tweens of the old scene must not reach into the new one.
+  engine::Tweens::Reset();
+  runtime.LoadScene(SceneToCall);
+}
+
+void Sc_CallScene::_SetSceneName(std::string Nome) {
+  SceneToCall = std::move(Nome);
+}
+
+}  // namespace Storybook

@@ -1,0 +1,22 @@
+#pragma once
+// A scene call: a target scene name that designers or code fill in, loaded at
+// once (no fade, no button lock) with the time scale back at 1 and every
+// tween gone.
+#include <string>
+
+#include "engine/core/component.h"
+
+namespace Storybook {
+
+class Sc_CallScene : public engine::Component {
+ public:
+  // The scene loaded by _StartScene.
+  std::string SceneToCall;
+  // Reload the active scene instead.
+  bool LoadThisScene = false;
+
+  void _StartScene();
+  void _SetSceneName(std::string Nome);
+};
+
+}  // namespace Storybook

@@ -1,0 +1,21 @@
+#include "game/presentation/sc_world_size_cam_ajust.h"
+
+#include "engine/core/log.h"
+#include "engine/render/camera.h"
+
+namespace Storybook {
+
+void Sc_WorldSizeCamAjust::OnStart() {
+  engine::Camera* camera = engine::Camera::main();
+  if (!camera) {
+    engine::Log::Warning("Sc_WorldSizeCamAjust: não há câmera principal", this);
+    return;
+  }
+  camera->orthographicSize = OrthoSize;
+  camera->fixedAspect = Aspect;
+  // Switched off and on again so everything drawn through it is redrawn.
+  camera->SetEnabled(false);
+  camera->SetEnabled(true);
+}
+
+}  // namespace Storybook
