@@ -3,13 +3,16 @@
 #include "engine/anim/register_anim_types.h"
 #include "engine/audio/register_audio_types.h"
 #include "engine/content/registry.h"
+#include "engine/kit/register_kit_types.h"
 #include "engine/physics/register_physics_types.h"
 #include "engine/render/text_types.h"
 #include "engine/ui/register_ui_types.h"
 #include "game/audio/register_audio_types.h"
+#include "game/console/register_console_types.h"
 #include "game/core/register_core_types.h"
 #include "game/localisation/register_localisation_types.h"
 #include "game/presentation/register_presentation_types.h"
+#include "game/presentation/sc_flexible_grid_layout.h"
 #include "game/storybook/stage_select.h"
 
 namespace Storybook {
@@ -24,12 +27,15 @@ void RegisterGameTypes() {
   engine::RegisterPhysicsTypes();
   engine::RegisterAudioTypes();
   engine::RegisterAnimTypes();
+  engine::RegisterKitTypes();
   engine::Registry& registry = engine::Registry::Instance();
   RegisterCoreTypes(registry);
   RegisterAudioTypes(registry);
   RegisterLocalisationTypes(registry);
   RegisterPresentationTypes(registry);
+  RegisterGridLayoutTypes(registry);
   RegisterStageSelectTypes(registry);
+  RegisterConsoleTypes(registry);
 }
 
 }  // namespace Storybook

@@ -1,0 +1,25 @@
+#pragma once
+// The hidden developer console: Enter shows its one-line input field, ready
+// for typing; the next Enter hands the typed line to Sc_Codes and hides the
+// field again. A scene carries at most one (a scene singleton).
+#include "engine/content/registry.h"
+#include "engine/core/ref.h"
+#include "engine/ui/input_field.h"
+#include "game/core/singletons.h"
+
+namespace Storybook {
+
+void RegisterConsoleTypes(engine::Registry& registry);
+
+class QZ_CheatController : public _Instance<QZ_CheatController> {
+ public:
+  void OnFrame() override;
+
+ private:
+  friend void RegisterConsoleTypes(engine::Registry& registry);
+
+  // Set in the scene; normally hidden at start.
+  engine::Ref<engine::InputField> IP_Cheat;
+};
+
+}  // namespace Storybook

@@ -1,0 +1,15 @@
+#include "game/console/register_console_types.h"
+
+#include "engine/ui/register_ui_types.h"
+#include "game/console/qz_cheat_controller.h"
+
+namespace Storybook {
+
+void RegisterConsoleTypes(engine::Registry& registry) {
+  // The console's field is an input field; its type must be known to content.
+  engine::RegisterUiTypes();
+  registry.Component<QZ_CheatController>("QZ_CheatController")
+      .Field("IP_Cheat", &QZ_CheatController::IP_Cheat);
+}
+
+}  // namespace Storybook
