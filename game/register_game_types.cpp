@@ -13,6 +13,8 @@
 #include "game/localisation/register_localisation_types.h"
 #include "game/presentation/register_presentation_types.h"
 #include "game/presentation/sc_flexible_grid_layout.h"
+#include "game/storybook/register_book_types.h"
+#include "game/storybook/register_writing_types.h"
 #include "game/storybook/stage_select.h"
 
 namespace Storybook {
@@ -35,6 +37,8 @@ void RegisterGameTypes() {
   RegisterPresentationTypes(registry);
   RegisterGridLayoutTypes(registry);
   RegisterStageSelectTypes(registry);
+  RegisterBookTypes();
+  RegisterWritingTypes();
   RegisterConsoleTypes(registry);
 }
 

@@ -1,0 +1,507 @@
+#include "game/storybook/book.h"
+
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/core/transform.h"
+#include "engine/render/camera.h"
+#include "engine/render/canvas.h"
+#include "engine/render/image.h"
+#include "engine/ui/input.h"
+#include "game/storybook/book_geometry.h"
+#include "game/storybook/sc_manage_page.h"
+
+namespace Storybook {
+namespace {
+
+using engine::Image;
+using engine::Ref;
+using engine::Transform;
+using engine::Vec2;
+using engine::Vec3;
+
+constexpr float kDegreesPerRadian = 57.29578f;
+constexpr float kTweenStep = 0.025f;
+constexpr float kTweenSeconds = 0.55f;
+
+Transform* T(const Ref<Image>& slot) {
+  Image* image = slot.Get();
+  return image ? &image->transform() : nullptr;
+}
+
+void Show(const Ref<Image>& slot, bool on) {
+  if (Image* image = slot.Get()) image->object().SetActive(on);
+}
+
+void Reparent(Transform* t, Transform* parent) {
+  if (t && parent) t->SetParent(parent, true);
+}
+
+void SetLocalRotation(Transform* t, float degrees) {
+  if (t) t->SetLocalEulerAngles({0, 0, degrees});
+}
+
+}  // namespace
+
+float Book::Height() const {
+  Transform* panel = PanelTransform();
+  return panel ? panel->rectSize().y : 0.0f;
+}
+
+Transform* Book::PanelTransform() const {
+  if (engine::SceneObject* panel = BookPanel.Get()) return &panel->transform();
+  return &transform();
+}
+
+Vec3 Book::World(Vec3 bookPoint) const {
+  Transform* panel = PanelTransform();
+  return Vec3(panel->TransformPoint(bookPoint.xy()), panel->position().z);
+}
+
+// --- Start ------------------------------------------------------------------
+
+void Book::OnStart() {
+  _CanInitText = true;
+  if (!canvas) canvas = object().GetComponentInParent<engine::Canvas>();
+  if (!canvas) engine::Log::Error("Book should be a child to canvas", this);
+  if (!BookPanel)
+    engine::Log::Error("Book sem BookPanel: o próprio objeto do livro faz as vezes do painel",
+                       this);
+  const std::pair<const char*, const Ref<Image>*> parts[] = {{"ClippingPlane", &ClippingPlane},
+                                                             {"NextPageClip", &NextPageClip},
+                                                             {"Left", &Left},
+                                                             {"LeftNext", &LeftNext},
+                                                             {"Right", &Right},
+                                                             {"RightNext", &RightNext}};
+  for (const auto& [name, part] : parts)
+    if (!*part)
+      engine::Log::Error(std::string("Book sem ") + name + ": as páginas não viram", this);
+
+  Show(Left, false);
+  Show(Right, false);
+  UpdateSprites();
+  CalcCurlCriticalPoints();
+  auto remember = [this](const Ref<Image>& slot, RestingPlace& place) {
+    Transform* t = T(slot);
+    place.known = t && t->parent() == PanelTransform();
+    if (!place.known) return;
+    place.localPosition = t->localPosition();
+    place.localEuler = t->localEulerAngles();
+  };
+  remember(LeftNext, leftNextRest_);
+  remember(RightNext, rightNextRest_);
+
+  Vec2 size = PanelTransform()->rectSize();
+  float pageWidth = size.x / 2;
+  float pageHeight = size.y;
+  float shadowHeight = pageWidth / 2 + std::sqrt(pageWidth * pageWidth + pageHeight * pageHeight);
+  float shadowPivotY = shadowHeight > 0 ? (pageWidth / 2) / shadowHeight : 0;
+  if (Transform* t = T(NextPageClip)) t->SetSizeDelta({pageWidth, pageHeight * 3});
+  if (Transform* t = T(ClippingPlane))
+    t->SetSizeDelta({pageWidth * 2 + pageHeight, pageHeight * 3});
+  if (Transform* t = T(Shadow)) {
+    t->SetSizeDelta({pageWidth, shadowHeight});
+    t->SetPivot({1, shadowPivotY});
+  }
+  if (Transform* t = T(ShadowLTR)) {
+    t->SetSizeDelta({pageWidth, shadowHeight});
+    t->SetPivot({0, shadowPivotY});
+  }
+}
+
+void Book::OnFrame() {
+  // Only a turn the pointer began follows the pointer; an automatic arc
+  // keeps its own path.
+  if (pageDragging && interactable && pointerTurn_) UpdateBook();
+}
+
+// --- Geometry ---------------------------------------------------------------
+
+void Book::CalcCurlCriticalPoints() {
+  Vec2 size = PanelTransform()->rectSize();
+  BookGeometry::CriticalPoints p = BookGeometry::CalcCurlCriticalPoints(size.x, size.y);
+  sb = p.sb;
+  st = p.st;
+  ebr = p.ebr;
+  ebl = p.ebl;
+  radius1 = p.radius1;
+  radius2 = p.radius2;
+}
+
+Vec3 Book::Calc_C_Position(Vec3 followLocation) {
+  f = followLocation;
+  BookGeometry::CriticalPoints p{sb, st, ebr, ebl, radius1, radius2};
+  return BookGeometry::Calc_C_Position(followLocation, p);
+}
+
+float Book::CalcClipAngle(Vec3 corner, Vec3 bookCorner, Vec3& t1) {
+  return BookGeometry::CalcClipAngle(corner, bookCorner, sb, t1);
+}
+
+float Book::normalizeT1X(float t1, Vec3 corner, Vec3 spineBottom) {
+  return BookGeometry::normalizeT1X(t1, corner, spineBottom);
+}
+
+Vec3 Book::transformPoint(Vec3 mouseScreenPos) const {
+  Vec2 world = mouseScreenPos.xy();
+  engine::Canvas* drawing = canvas.Get();
+  engine::RenderMode drawMode =
+      drawing ? drawing->rootCanvas().renderMode : engine::RenderMode::ScreenSpaceOverlay;
+  if (drawMode == engine::RenderMode::ScreenSpaceCamera) {
+    engine::Canvas& root = drawing->rootCanvas();
+    if (engine::Camera* eye = root.camera())
+      world = eye->ScreenToWorldPoint(Vec3(mouseScreenPos.x, mouseScreenPos.y, root.planeDistance))
+                  .xy();
+  } else if (drawMode == engine::RenderMode::WorldSpace) {
+    // Seen through the main camera; the book lies in the scene's plane, so
+    // the ray through the pointer meets it right at the pointer's point.
+    if (engine::Camera* eye = engine::Camera::main())
+      world = eye->ScreenToWorldPoint(engine::Input::pointerPosition());
+  }
+  Vec2 local = PanelTransform()->InverseTransformPoint(world);
+  return {local.x, local.y, 0};
+}
+
+// --- Slots ------------------------------------------------------------------
+
+engine::SceneObject* Book::PageOr(int index) const {
+  if (index < 0 || index >= TotalPageCount()) return background.Get();
+  engine::SceneObject* page = bookPages[static_cast<std::size_t>(index)].Get();
+  if (!page) {
+    engine::Log::Warning("Book: a página " + std::to_string(index) + " não existe", this);
+    return background.Get();
+  }
+  return page;
+}
+
+void Book::Fill(const Ref<Image>& slot, engine::SceneObject* page) {
+  Image* image = slot.Get();
+  if (!image) return;
+  Sc_ManagePage* manager = image->object().GetComponent<Sc_ManagePage>();
+  if (!manager) {
+    engine::Log::Error("Book: o espaço de página não tem Sc_ManagePage", &image->object());
+    return;
+  }
+  manager->_SubstituirFilho(page);
+}
+
+void Book::UpdateSprites() {
+  Fill(LeftNext, PageOr(currentPage - 1));
+  Fill(RightNext, PageOr(currentPage));
+}
+
+// --- Pointer ----------------------------------------------------------------
+
+void Book::OnMouseDragRightPage() {
+  // The leaf still settling is not taken again: the reader presses anew.
+  if (!interactable || tweenFinish_) return;
+  bool wasDragging = pageDragging;
+  DragRightPageToPoint(transformPoint(Vec3(engine::Input::pointerPosition())));
+  if (!wasDragging && pageDragging) pointerTurn_ = true;
+}
+
+void Book::OnMouseDragLeftPage() {
+  if (!interactable || tweenFinish_) return;
+  bool wasDragging = pageDragging;
+  DragLeftPageToPoint(transformPoint(Vec3(engine::Input::pointerPosition())));
+  if (!wasDragging && pageDragging) pointerTurn_ = true;
+}
+
+void Book::OnMouseRelease() {
+  // The pointer ends only the turn it began (not an automatic arc).
+  if (!interactable || !pointerTurn_) return;
+  ReleasePage();
+}
+
+void Book::UpdateBook() {
+  Vec3 target = transformPoint(Vec3(engine::Input::pointerPosition()));
+  float t = engine::Clamp01(10 * engine::Runtime::Current().time().deltaTime());
+  f = f + (target - f) * t;
+  Layout(f);
+}
+
+void Book::Layout(Vec3 followLocation) {
+  if (mode == FlipMode::RightToLeft)
+    UpdateBookRTLToPoint(followLocation);
+  else
+    UpdateBookLTRToPoint(followLocation);
+}
+
+// --- Turns ------------------------------------------------------------------
+
+void Book::DragRightPageToPoint(Vec3 point) {
+  if (pageDragging) return;  // one turn at a time; its own release ends it
+  CompleteRunningTween();
+  if (currentPage >= TotalPageCount()) return;
+  pageDragging = true;
+  pointerTurn_ = false;
+  mode = FlipMode::RightToLeft;
+  f = point;
+
+  if (Transform* t = T(NextPageClip)) t->SetPivot({0, 0.12f});
+  if (Transform* t = T(ClippingPlane)) t->SetPivot({1, 0.35f});
+  Transform* rightNext = T(RightNext);
+  Vec3 restingPlace = rightNext ? rightNext->position() : World(sb);
+
+  Show(Left, true);
+  if (Transform* t = T(Left)) {
+    t->SetPivot({0, 0});
+    t->SetPosition(restingPlace);
+    t->SetRotationZ(0);
+    Fill(Left, PageOr(currentPage));
+    t->SetAsFirstSibling();
+  }
+  Show(Right, true);
+  if (Transform* t = T(Right)) {
+    t->SetPosition(restingPlace);
+    t->SetRotationZ(0);
+    Fill(Right, PageOr(currentPage + 1));
+  }
+  Fill(RightNext, PageOr(currentPage + 2));
+  if (Transform* t = T(LeftNext)) t->SetAsFirstSibling();
+  if (enableShadowEffect) Show(Shadow, true);
+  UpdateBookRTLToPoint(f);
+}
+
+void Book::DragLeftPageToPoint(Vec3 point) {
+  if (pageDragging) return;
+  CompleteRunningTween();
+  if (currentPage < 1) return;
+  pageDragging = true;
+  pointerTurn_ = false;
+  mode = FlipMode::LeftToRight;
+  f = point;
+
+  if (Transform* t = T(NextPageClip)) t->SetPivot({1, 0.12f});
+  if (Transform* t = T(ClippingPlane)) t->SetPivot({0, 0.35f});
+  Transform* leftNext = T(LeftNext);
+  Vec3 restingPlace = leftNext ? leftNext->position() : World(ebl);
+
+  Show(Right, true);
+  if (Transform* t = T(Right)) {
+    t->SetPosition(restingPlace);
+    Fill(Right, PageOr(currentPage - 1));
+    t->SetRotationZ(0);
+    t->SetAsFirstSibling();
+  }
+  Show(Left, true);
+  if (Transform* t = T(Left)) {
+    t->SetPivot({1, 0});
+    t->SetPosition(restingPlace);
+    t->SetRotationZ(0);
+    Fill(Left, PageOr(currentPage - 2));
+  }
+  Fill(LeftNext, PageOr(currentPage - 3));
+  if (Transform* t = T(RightNext)) t->SetAsFirstSibling();
+  if (enableShadowEffect) Show(ShadowLTR, true);
+  UpdateBookLTRToPoint(f);
+}
+
+void Book::UpdateBookRTLToPoint(Vec3 followLocation) {
+  mode = FlipMode::RightToLeft;
+  f = followLocation;
+  Transform* panel = PanelTransform();
+  Transform* clip = T(ClippingPlane);
+  Transform* nextClip = T(NextPageClip);
+  Transform* shadow = T(Shadow);
+  Transform* left = T(Left);
+  Transform* right = T(Right);
+  Transform* rightNext = T(RightNext);
+
+  if (shadow && clip) {
+    shadow->SetParent(clip, true);
+    shadow->SetLocalPosition({0, 0, 0});
+    shadow->SetLocalEulerAngles({0, 0, 0});
+  }
+  Reparent(right, clip);
+  Reparent(left, panel);
+  SetLocalRotation(left, 0);
+  Reparent(rightNext, panel);
+
+  c = Calc_C_Position(followLocation);
+  Vec3 t1;
+  float angle = CalcClipAngle(c, ebr, t1);
+  if (angle > -90) angle += 180;
+
+  if (clip) {
+    clip->SetPivot({1, 0.35f});
+    SetLocalRotation(clip, angle + 90);
+    clip->SetPosition(World(t1));
+  }
+  if (right) {
+    right->SetPosition(World(c));
+    float toFold = std::atan2(t1.y - c.y, t1.x - c.x) * kDegreesPerRadian;
+    SetLocalRotation(right, toFold - (angle + 90));
+  }
+  if (nextClip) {
+    SetLocalRotation(nextClip, angle + 90);
+    nextClip->SetPosition(World(t1));
+  }
+  Reparent(rightNext, nextClip);
+  Reparent(left, clip);
+  if (left && clip) left->SetAsFirstSibling();
+  Reparent(shadow, right);
+}
+
+void Book::UpdateBookLTRToPoint(Vec3 followLocation) {
+  mode = FlipMode::LeftToRight;
+  f = followLocation;
+  Transform* panel = PanelTransform();
+  Transform* clip = T(ClippingPlane);
+  Transform* nextClip = T(NextPageClip);
+  Transform* shadow = T(ShadowLTR);
+  Transform* left = T(Left);
+  Transform* right = T(Right);
+  Transform* leftNext = T(LeftNext);
+
+  if (shadow && clip) {
+    shadow->SetParent(clip, true);
+    shadow->SetLocalPosition({0, 0, 0});
+    shadow->SetLocalEulerAngles({0, 0, 0});
+  }
+  Reparent(left, clip);
+  Reparent(right, panel);
+  SetLocalRotation(right, 0);
+  Reparent(leftNext, panel);
+
+  c = Calc_C_Position(followLocation);
+  Vec3 t1;
+  float angle = CalcClipAngle(c, ebl, t1);
+  angle = std::fmod(angle + 180, 180.0f);
+
+  if (clip) {
+    SetLocalRotation(clip, angle - 90);
+    clip->SetPosition(World(t1));
+  }
+  if (left) {
+    left->SetPosition(World(c));
+    float toFold = std::atan2(t1.y - c.y, t1.x - c.x) * kDegreesPerRadian;
+    SetLocalRotation(left, toFold - 90 - angle);
+  }
+  if (nextClip) {
+    SetLocalRotation(nextClip, angle - 90);
+    nextClip->SetPosition(World(t1));
+  }
+  Reparent(leftNext, nextClip);
+  Reparent(right, clip);
+  if (right && clip) right->SetAsFirstSibling();
+  Reparent(shadow, left);
+}
+
+void Book::ReleasePage() {
+  if (!pageDragging) return;
+  _CanInitText = false;
+  pageDragging = false;
+  pointerTurn_ = false;
+  if (mode == FlipMode::RightToLeft)
+    TweenForward();
+  else
+    TweenBack();
+}
+
+// --- Tweens -----------------------------------------------------------------
+
+void Book::TweenForward() {
+  StartTween(mode == FlipMode::RightToLeft ? ebl : ebr, [this] { Flip(); });
+}
+
+void Book::TweenBack() {
+  if (mode == FlipMode::RightToLeft)
+    StartTween(ebr, [this] { SettleRight(); });
+  else
+    StartTween(ebl, [this] { SettleLeft(); });
+}
+
+void Book::StartTween(Vec3 to, std::function<void()> finish) {
+  CompleteRunningTween();
+  tweenFinish_ = std::move(finish);
+  currentCoroutine = StartRoutine(TweenTo(to, kTweenSeconds, [this] { FinishTween(); }));
+}
+
+void Book::FinishTween() {
+  // Taken out first: the end may begin the next turn, which must not find
+  // this one still pending.
+  std::function<void()> finish = std::exchange(tweenFinish_, nullptr);
+  if (finish) finish();
+}
+
+void Book::CompleteRunningTween() {
+  if (!tweenFinish_) return;
+  StopRoutine(currentCoroutine);
+  FinishTween();
+}
+
+engine::Routine Book::TweenTo(Vec3 to, float duration, std::function<void()> onFinish) {
+  int steps = static_cast<int>(duration / kTweenStep);
+  if (steps > 0) {
+    Vec3 displacement{(to.x - f.x) / steps, (to.y - f.y) / steps, (to.z - f.z) / steps};
+    for (int i = 0; i < steps - 1; ++i) {
+      Layout(f + displacement);
+      co_await engine::WaitSeconds(0.025);
+    }
+  }
+  if (onFinish) onFinish();
+}
+
+void Book::Flip() {
+  _CanInitText = true;
+  currentPage += mode == FlipMode::RightToLeft ? 2 : -2;
+  Transform* panel = PanelTransform();
+  Reparent(T(LeftNext), panel);
+  Reparent(T(Left), panel);
+  Reparent(T(LeftNext), panel);
+  Show(Left, false);
+  Show(Right, false);
+  Reparent(T(Right), panel);
+  Reparent(T(RightNext), panel);
+  UpdateSprites();
+  Show(Shadow, false);
+  Show(ShadowLTR, false);
+  RestSpread();
+  OnFlip.Invoke();
+}
+
+void Book::RestSpread() {
+  Transform* panel = PanelTransform();
+  auto restore = [panel](const Ref<Image>& slot, const RestingPlace& place) {
+    Transform* t = T(slot);
+    if (!place.known || !t || t->parent() != panel) return;
+    t->SetLocalPosition(place.localPosition);
+    t->SetLocalEulerAngles(place.localEuler);
+  };
+  restore(LeftNext, leftNextRest_);
+  restore(RightNext, rightNextRest_);
+}
+
+void Book::SettleRight() {
+  UpdateSprites();
+  Transform* panel = PanelTransform();
+  Reparent(T(RightNext), panel);
+  Reparent(T(Right), panel);
+  Show(Left, false);
+  Show(Right, false);
+  // The shadow rides on the leaf; left showing it would leave a stray
+  // shadow over the next turn's pages.
+  Show(Shadow, false);
+  Show(ShadowLTR, false);
+  RestSpread();
+  pageDragging = false;
+}
+
+void Book::SettleLeft() {
+  UpdateSprites();
+  Transform* panel = PanelTransform();
+  Reparent(T(LeftNext), panel);
+  Reparent(T(Left), panel);
+  Show(Left, false);
+  Show(Right, false);
+  Show(Shadow, false);
+  Show(ShadowLTR, false);
+  RestSpread();
+  pageDragging = false;
+}
+
+}  // namespace Storybook

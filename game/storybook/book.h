@@ -1,0 +1,168 @@
+#pragma once
+// The scene's book: pages in reading order shown one spread at a time
+// (currentPage - 1 | currentPage), and the right page turned toward the left
+// by its corner with a page-curl: the leaf bends along a fold line, its back
+// follows the corner, a mask reveals the page underneath and a shadow lies
+// along the fold. A released forward turn always completes; a backward turn
+// is always laid back. All geometry is in book space (see book_geometry.h).
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/content/event_list.h"
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
+#include "engine/core/scene_object.h"
+#include "game/core/singletons.h"
+#include "game/storybook/flip_mode.h"
+
+namespace engine {
+class Canvas;
+class Image;
+class Registry;
+}  // namespace engine
+
+namespace Storybook {
+
+void RegisterBookTypes(engine::Registry& registry);
+
+class Book : public _ResetedInstance<Book> {
+ public:
+  // The canvas that draws the book; the nearest one above when unset.
+  engine::Ref<engine::Canvas> canvas;
+
+ private:
+  // The panel whose rectangle (W x H, pivot at its centre) defines book space.
+  engine::Ref<engine::SceneObject> BookPanel;
+
+ public:
+  // Shown in a slot where there is no page (before the first, past the last).
+  engine::Ref<engine::SceneObject> background;
+  // The page templates in reading order (another part may replace the list).
+  std::vector<engine::Ref<engine::SceneObject>> bookPages;
+  // The reader may turn pages: gates the drag start, following and release.
+  bool interactable = true;
+  // Texts of pages that appear now may start typing by themselves.
+  bool _CanInitText = true;
+  bool enableShadowEffect = true;
+  // The page on the right of the spread; the left shows currentPage - 1.
+  int32_t currentPage = 0;
+  // Mask holding the turning leaf (both of its faces).
+  engine::Ref<engine::Image> ClippingPlane;
+  // Mask revealing the page under the turning leaf.
+  engine::Ref<engine::Image> NextPageClip;
+  engine::Ref<engine::Image> Shadow;
+  engine::Ref<engine::Image> ShadowLTR;
+  // Page slots (each carries a Sc_ManagePage). Left: the unturned front of a
+  // forward turn, the back of a backward one; Right the other way round.
+  engine::Ref<engine::Image> Left;
+  engine::Ref<engine::Image> LeftNext;
+  engine::Ref<engine::Image> Right;
+  engine::Ref<engine::Image> RightNext;
+  // Raised after every completed turn.
+  engine::EventList OnFlip;
+
+ private:
+  float radius1 = 0;
+  float radius2 = 0;
+  engine::Vec3 sb;
+  engine::Vec3 st;
+  engine::Vec3 c;
+  engine::Vec3 ebr;
+  engine::Vec3 ebl;
+  engine::Vec3 f;
+
+ public:
+  // A turn is under way (by the pointer or by AutoFlip); cleared at the release.
+  bool pageDragging = false;
+
+ private:
+  FlipMode mode = FlipMode::RightToLeft;
+  engine::RoutineHandle currentCoroutine;
+
+ public:
+  [[nodiscard]] int TotalPageCount() const { return static_cast<int>(bookPages.size()); }
+  [[nodiscard]] engine::Vec3 EndBottomLeft() const { return ebl; }
+  [[nodiscard]] engine::Vec3 EndBottomRight() const { return ebr; }
+  [[nodiscard]] float Height() const;
+
+  // Pointer bindings of the page areas (ignored while not interactable).
+  void OnMouseDragRightPage();
+  void OnMouseDragLeftPage();
+  void OnMouseRelease();
+
+  // Begin a forward / backward turn with the follow point at point (book space).
+  void DragRightPageToPoint(engine::Vec3 point);
+  void DragLeftPageToPoint(engine::Vec3 point);
+  // Lay out a forward / backward turn for this follow point.
+  void UpdateBookRTLToPoint(engine::Vec3 followLocation);
+  void UpdateBookLTRToPoint(engine::Vec3 followLocation);
+  // End the drag and let the leaf finish on its own.
+  void ReleasePage();
+  // Move the follow point to a bottom corner, then complete / cancel the turn.
+  void TweenForward();
+  void TweenBack();
+  // The follow point to `to` in steps of 0.025 s, then onFinish (not started).
+  engine::Routine TweenTo(engine::Vec3 to, float duration, std::function<void()> onFinish);
+  // A screen point (pixels, y up) in book space, by the way the canvas draws.
+  [[nodiscard]] engine::Vec3 transformPoint(engine::Vec3 mouseScreenPos) const;
+  // Follow the pointer for one frame.
+  void UpdateBook();
+
+  // A turn is being dragged or its finishing tween still runs.
+  [[nodiscard]] bool turning() const { return pageDragging || tweenFinish_ != nullptr; }
+  // Read-only views of the layout state (tests and tools).
+  [[nodiscard]] engine::Vec3 followPoint() const { return f; }
+  [[nodiscard]] engine::Vec3 corner() const { return c; }
+  [[nodiscard]] FlipMode flipMode() const { return mode; }
+
+  void OnStart() override;
+  void OnFrame() override;
+
+ private:
+  friend void RegisterBookTypes(engine::Registry& registry);
+
+  void Flip();
+  void UpdateSprites();
+  void CalcCurlCriticalPoints();
+  engine::Vec3 Calc_C_Position(engine::Vec3 followLocation);
+  float CalcClipAngle(engine::Vec3 c, engine::Vec3 bookCorner, engine::Vec3& t1);
+  float normalizeT1X(float t1, engine::Vec3 corner, engine::Vec3 sb);
+
+  // The settling callbacks of a laid-back turn.
+  void SettleRight();
+  void SettleLeft();
+  // Starts the tween toward a corner with the callback run at its end.
+  void StartTween(engine::Vec3 to, std::function<void()> finish);
+  // Runs the pending end of the finishing tween (once).
+  void FinishTween();
+  // A turn may not begin while a finishing tween runs: that turn ends first.
+  void CompleteRunningTween();
+  void Layout(engine::Vec3 followLocation);
+
+  // The template a slot shows for a page index (background when out of range).
+  [[nodiscard]] engine::SceneObject* PageOr(int index) const;
+  void Fill(const engine::Ref<engine::Image>& slot, engine::SceneObject* page);
+  [[nodiscard]] engine::Transform* PanelTransform() const;
+  [[nodiscard]] engine::Vec3 World(engine::Vec3 bookPoint) const;
+
+  // Puts LeftNext and RightNext back exactly where the scene laid them out:
+  // a leaf's trip through the rotated masks leaves rounding in their
+  // placement that would otherwise pile up turn after turn.
+  void RestSpread();
+
+  struct RestingPlace {
+    bool known = false;
+    engine::Vec3 localPosition;
+    engine::Vec3 localEuler;
+  };
+  RestingPlace leftNextRest_;
+  RestingPlace rightNextRest_;
+  std::function<void()> tweenFinish_;
+  // The pointer began the turn under way (only then does the book follow it
+  // and does the pointer's release end it).
+  bool pointerTurn_ = false;
+};
+
+}  // namespace Storybook

@@ -1,0 +1,13 @@
+#include "game/storybook/book_page_area.h"
+
+namespace Storybook {
+
+void BookPageArea::OnBeginDrag(engine::PointerEventData& /*data*/) {
+  onDragBegin.Invoke();
+}
+
+void BookPageArea::OnEndDrag(engine::PointerEventData& /*data*/) {
+  onDragEnd.Invoke();
+}
+
+}  // namespace Storybook

@@ -1,0 +1,13 @@
+#pragma once
+// Ends the right page's text of a spread: the reader may turn the page.
+#include "engine/core/component.h"
+
+namespace Storybook {
+
+class BookScript_IEndRight : public engine::Component {
+ public:
+  // The scene's book becomes interactable again (nothing without a book).
+  void _EndRight();
+};
+
+}  // namespace Storybook

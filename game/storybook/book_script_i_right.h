@@ -1,0 +1,27 @@
+#pragma once
+// Marks the right page of a spread and starts its typewriter when the left
+// page's text has ended.
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+
+namespace engine {
+class Registry;
+}
+
+namespace Storybook {
+
+class Sc_WritingTP;
+
+class BookScript_IRight : public engine::Component {
+ public:
+  // Starts MyTP typing, as MyTP._StartWrite() does.
+  void _StartRight();
+
+ private:
+  friend void RegisterWritingTypes(engine::Registry& registry);
+
+  // The right page's typewriter.
+  engine::Ref<Sc_WritingTP> MyTP;
+};
+
+}  // namespace Storybook

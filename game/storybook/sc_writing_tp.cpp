@@ -1,0 +1,162 @@
+#include "game/storybook/sc_writing_tp.h"
+
+#include <utility>
+
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene_object.h"
+#include "engine/render/rich_text_label.h"
+#include "engine/render/text_utf8.h"
+#include "game/core/func.h"
+#include "game/storybook/book.h"
+
+namespace Storybook {
+namespace {
+
+constexpr const char* kTypingRoutine = "Writetext";
+constexpr float kStartCheckInterval = 0.1f;
+
+int LengthOf(const std::string& text) {
+  return static_cast<int>(engine::utf8::Length(text));
+}
+
+}  // namespace
+
+void Sc_WritingTP::OnStart() {
+  _TPHere = object().GetComponent<engine::RichTextLabel>();
+  engine::RichTextLabel* label = _TPHere.Get();
+  if (!label) {
+    engine::Log::Error("Sc_WritingTP sem RichTextLabel no mesmo objeto", this);
+    return;
+  }
+  SetTextToWrite(label->text());
+  label->SetText("");
+
+  std::vector<Book*> books = engine::Runtime::Current().FindAll<Book>();
+  BookInScene = books.empty() ? nullptr : books.front();
+
+  // The check may outlive this component on another host: it holds a weak
+  // reference and counts as done once the typewriter is gone.
+  engine::Ref<Sc_WritingTP> self(this);
+  _Func::_ForceTo(
+      [self]() {
+        Sc_WritingTP* writer = self.Get();
+        return !writer || writer->WhenInteractable();
+      },
+      kStartCheckInterval, object().GetComponent<engine::Component>());
+}
+
+void Sc_WritingTP::OnSwitchOff() {
+  Escrevendo = false;
+}
+
+bool Sc_WritingTP::WhenInteractable() {
+  Book* book = Book::_.Get();
+  if (book && book->pageDragging) return false;
+  // Locked before typing starts: a text that ends in its first step (an
+  // empty one) may run the whole chain up to the unlock at once, and that
+  // unlock must not be undone afterwards.
+  if (book) book->interactable = false;
+  // Without a book there is nothing to wait for.
+  Book* inScene = BookInScene.Get();
+  bool allowed = inScene ? inScene->_CanInitText : book == nullptr;
+  if (StartOnInit && allowed) StartTyping();
+  return true;
+}
+
+void Sc_WritingTP::_StartWrite() {
+  if (Escrevendo) return;
+  StartTyping();
+}
+
+void Sc_WritingTP::_AppendText(std::string TextAppend) {
+  engine::RichTextLabel* label = _TPHere.Get();
+  if (!label) {
+    engine::Log::Warning("Sc_WritingTP sem texto para continuar", this);
+    return;
+  }
+  if (Escrevendo) {
+    // The running routine types up to the end of Text2Write, whatever it is.
+    SetTextToWrite(Text2Write + TextAppend);
+    return;
+  }
+  SetTextToWrite(label->text());
+  TextPosition = TextLength();
+  SetTextToWrite(Text2Write + TextAppend);
+  StartTyping();
+}
+
+void Sc_WritingTP::OnPointerClick(engine::PointerEventData& /*data*/) {
+  if (!Escrevendo) return;
+  StopRoutine(kTypingRoutine);
+  if (engine::RichTextLabel* label = _TPHere.Get()) label->SetText(Text2Write);
+  TextPosition = TextLength();
+  // Cleared before the event: a listener may start typing again.
+  Escrevendo = false;
+  _Next.Invoke();
+}
+
+void Sc_WritingTP::StartTyping() {
+  if (!_TPHere) {
+    engine::Log::Warning("Sc_WritingTP sem texto para escrever", this);
+    return;
+  }
+  if (!isActiveAndEnabled()) {
+    engine::Log::Warning("Sc_WritingTP desligado: o texto não é escrito", this);
+    return;
+  }
+  Escrevendo = true;
+  StartRoutine(Writetext(), kTypingRoutine);
+}
+
+engine::Routine Sc_WritingTP::Writetext() {
+  for (;;) {
+    engine::RichTextLabel* label = _TPHere.Get();
+    if (!label) {
+      Escrevendo = false;
+      co_return;
+    }
+    // Done when the label holds as many characters as the whole text.
+    if (TextLength() == LengthOf(label->text())) {
+      // Cleared before the event: a listener may append and type on.
+      Escrevendo = false;
+      _Next.Invoke();
+      co_await engine::NextFrame{};
+      co_return;
+    }
+    ++TextPosition;
+    if (TextPosition <= TextLength() &&
+        letters_[static_cast<std::size_t>(TextPosition - 1)] == U'<')
+      IfOpenBracket(TextPosition);
+    label->SetText(
+        std::string(engine::utf8::Prefix(Text2Write, static_cast<std::size_t>(TextPosition))));
+    co_await engine::WaitSeconds(_LetterTime);
+  }
+}
+
+void Sc_WritingTP::IfOpenBracket(int& i) {
+  int close = i;
+  while (close < TextLength() && letters_[static_cast<std::size_t>(close)] != U'>') ++close;
+  if (close >= TextLength()) {
+    // No tag can be made of it: the "<" and what follows are typed as letters
+    // (the label shows an unfinished tag as written).
+    if (!warnedUnclosed_)
+      engine::Log::Warning(
+          "Texto com \"<\" sem \">\"; o resto é escrito como texto simples: " + Text2Write, this);
+    warnedUnclosed_ = true;
+    return;
+  }
+  i = close + 1;
+}
+
+void Sc_WritingTP::SetTextToWrite(std::string text) {
+  Text2Write = std::move(text);
+  letters_.clear();
+  std::size_t pos = 0;
+  while (pos < Text2Write.size()) {
+    char32_t letter = engine::utf8::Next(Text2Write, pos);
+    if (letter != engine::utf8::kCutShort) letters_.push_back(letter);
+  }
+}
+
+}  // namespace Storybook

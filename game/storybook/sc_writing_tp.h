@@ -1,0 +1,78 @@
+#pragma once
+// The typewriter of a page text: it takes the text its label was given in the
+// page template, empties the label and reveals the text one character at a
+// time, a rich-text tag whole in one step. A tap on the text shows the rest at
+// once. When the whole text is shown it raises _Next, which the page
+// templates wire to the next typewriter of the spread or to the book.
+#include <string>
+
+#include "engine/content/event_list.h"
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
+#include "engine/ui/pointer_events.h"
+
+namespace engine {
+class Registry;
+class RichTextLabel;
+}  // namespace engine
+
+namespace Storybook {
+
+class Book;
+
+class Sc_WritingTP : public engine::Component, public engine::PointerClickHandler {
+ public:
+  // Raised once each time the whole text has come to be shown.
+  engine::EventList _Next;
+  // Pause after each revealed character, in seconds of scaled time.
+  float _LetterTime = 1;
+  // The label on this object, taken when the typewriter starts.
+  engine::Ref<engine::RichTextLabel> _TPHere;
+
+  // Types the text from where it stands. A request while a text is being
+  // typed is ignored: the running routine already goes to the end.
+  void _StartWrite();
+  // Types TextAppend after what the label shows. While a text is still being
+  // typed, TextAppend is queued after it instead, so nothing of it is lost.
+  void _AppendText(std::string TextAppend);
+  // A tap while typing shows the whole text at once and raises _Next.
+  void OnPointerClick(engine::PointerEventData& data) override;
+
+  void OnStart() override;
+  // Switching off stops the typing routine; a later _StartWrite types on
+  // from where it stopped.
+  void OnSwitchOff() override;
+
+  // A typing routine is running.
+  [[nodiscard]] bool IsWriting() const { return Escrevendo; }
+  // The whole text the typewriter is to show.
+  [[nodiscard]] const std::string& TextToWrite() const { return Text2Write; }
+
+ private:
+  friend void RegisterWritingTypes(engine::Registry& registry);
+
+  // The start check, retried every 0.1 s until no page is being dragged.
+  bool WhenInteractable();
+  // The typing routine (not started).
+  engine::Routine Writetext();
+  // Moves i (a count of characters shown) past the rich-text tag whose "<"
+  // is the character i - 1. A "<" without a later ">" is left as a letter.
+  void IfOpenBracket(int& i);
+  // Starts the typing routine on this typewriter.
+  void StartTyping();
+  // Text2Write and its characters, decoded once per change.
+  void SetTextToWrite(std::string text);
+  [[nodiscard]] int TextLength() const { return static_cast<int>(letters_.size()); }
+
+  bool StartOnInit = false;
+  std::string Text2Write;
+  int TextPosition = 0;
+  bool Escrevendo = false;
+  engine::Ref<Book> BookInScene;
+
+  std::u32string letters_;  // Text2Write as code points (one step each)
+  bool warnedUnclosed_ = false;
+};
+
+}  // namespace Storybook
