@@ -24,6 +24,9 @@
 // An object created at run time is created and switched on inside the
 // creating call. An object marked for destruction gets no further callbacks
 // but OnSwitchOff and OnDestroyed.
+// Switching a tree on marks its whole effective state first, then runs the
+// callbacks: while a parent is created its switched-on children already read
+// as active.
 //
 // Frame order (Runtime::Frame):
 //   1. pending scene load

@@ -346,15 +346,28 @@ std::vector<Component*> Runtime::ComponentsSnapshot(const SceneObject& object) {
 }
 
 void Runtime::ActivateTree(SceneObject& object) {
+  // The whole subtree reads as active before the first callback runs, so a
+  // component that looks at its children while it is created sees them on.
+  MarkActiveTree(object);
+  SwitchOnTree(object);
+}
+
+void Runtime::MarkActiveTree(SceneObject& object) {
   if (object.destroying_ || object.released()) return;
   object.activeInHierarchy_ = true;
+  for (SceneObject* child : ChildrenSnapshot(object))
+    if (!child->released() && child->activeSelf_) MarkActiveTree(*child);
+}
+
+void Runtime::SwitchOnTree(SceneObject& object) {
+  if (object.destroying_ || object.released() || !object.activeInHierarchy_) return;
   for (Component* c : ComponentsSnapshot(object)) {
     if (object.destroying_ || !object.activeInHierarchy_) return;
     if (!c->released() && !c->destroying_) CreateAndSwitchOn(*c);
   }
   for (SceneObject* child : ChildrenSnapshot(object)) {
     if (object.destroying_ || !object.activeInHierarchy_) return;
-    if (!child->released() && child->activeSelf_) ActivateTree(*child);
+    if (!child->released() && child->activeInHierarchy_) SwitchOnTree(*child);
   }
 }
 

@@ -131,6 +131,8 @@ class Runtime {
   void RunEndOfFrameDestroys();
 
   void ActivateTree(SceneObject& object);
+  void MarkActiveTree(SceneObject& object);
+  void SwitchOnTree(SceneObject& object);
   void DeactivateTree(SceneObject& object);
   void CreateAndSwitchOn(Component& component);
   void SwitchOn(Component& component);

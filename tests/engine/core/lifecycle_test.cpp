@@ -68,8 +68,8 @@ class LifecycleTest : public testsupport::RuntimeTest {
 TEST_F(LifecycleTest, SceneLoadCreatesAndSwitchesOnEverythingBeforeAnyStart) {
   rt().LoadScene("First");
   Frames(1);
-  std::vector<std::string> expected = {"A:create", "A:on",         "A1:create", "A1:on",
-                                       "B:create", "B:on",         "loaded:First", "A:start",
+  std::vector<std::string> expected = {"A:create", "A:on",   "A1:create",    "A1:on",
+                                       "B:create", "B:on",   "loaded:First", "A:start",
                                        "A1:start", "B:start"};
   EXPECT_EQ(journal, expected);
 }
@@ -81,9 +81,9 @@ TEST_F(LifecycleTest, LoadingAnotherSceneDestroysTheOldOneFirst) {
   rt().LoadScene("Second");
   EXPECT_TRUE(journal.empty()) << "a load waits for the next frame";
   Frames(1);
-  std::vector<std::string> expected = {
-      "A1:off", "A1:destroyed", "A:off", "A:destroyed", "B:off",
-      "B:destroyed", "C:create", "C:on", "loaded:Second", "C:start"};
+  std::vector<std::string> expected = {"A1:off",        "A1:destroyed", "A:off",    "A:destroyed",
+                                       "B:off",         "B:destroyed",  "C:create", "C:on",
+                                       "loaded:Second", "C:start"};
   EXPECT_EQ(journal, expected);
   EXPECT_EQ(rt().activeScene().name(), "Second");
 }
@@ -161,6 +161,33 @@ TEST_F(LifecycleTest, QuitReachesEveryCreatedComponent) {
   EXPECT_EQ(journal[1], "A1:quit");
   EXPECT_EQ(journal[2], "B:quit");
   EXPECT_EQ(journal[3], "A1:off") << "quit comes before the tear-down";
+}
+
+}  // namespace
+
+namespace {
+
+// Notes, when created, which of its object's children read as switched on.
+class ChildWatcher : public engine::Component {
+ public:
+  void OnCreate() override {
+    for (const auto& child : object().children())
+      seen.push_back(child->name() + (child->activeInHierarchy() ? ":on" : ":off"));
+  }
+  std::vector<std::string> seen;
+};
+
+TEST_F(LifecycleTest, AParentCreatedInALoadOrSwitchOnSeesItsChildrenAlreadyOn) {
+  auto parent = std::make_unique<SceneObject>("Panel");
+  auto& watcher = parent->AddComponent<ChildWatcher>();
+  parent->AddChild(std::make_unique<SceneObject>("Button"));
+  auto hidden = std::make_unique<SceneObject>("Hidden");
+  hidden->SetActive(false);
+  parent->AddChild(std::move(hidden));
+  parent->SetActive(false);
+  SceneObject& placed = rt().Adopt(std::move(parent));
+  placed.SetActive(true);
+  EXPECT_EQ(watcher.seen, (std::vector<std::string>{"Button:on", "Hidden:off"}));
 }
 
 }  // namespace
