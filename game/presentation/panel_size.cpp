@@ -15,9 +15,19 @@ namespace {
 constexpr const char* kScrollRoutine = "SetarScroolToTop";
 }  // namespace
 
+namespace {
+// Buttons on the object and its switched-on descendants. Walked by the objects'
+// own switches: during a scene's creation pass the children are not marked
+// active yet when the panel is created.
+void CollectButtons(const engine::SceneObject& o, std::vector<engine::Ref<engine::Button>>& out) {
+  for (engine::Button* button : o.GetComponents<engine::Button>()) out.emplace_back(button);
+  for (const auto& child : o.children())
+    if (child->activeSelf() && !child->destroying()) CollectButtons(*child, out);
+}
+}  // namespace
+
 void _PanelSize::OnCreate() {
-  for (engine::Button* button : object().GetComponentsInChildren<engine::Button>())
-    ButtonsActive.emplace_back(button);
+  CollectButtons(object(), ButtonsActive);
 }
 
 void _PanelSize::OnStart() {

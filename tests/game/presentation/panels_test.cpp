@@ -7,15 +7,21 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/registry.h"
+#include "engine/content/scene_builder.h"
 #include "engine/core/log.h"
 #include "engine/render/image.h"
+#include "engine/render/register_render_types.h"
 #include "engine/render/text_label.h"
 #include "engine/ui/button.h"
+#include "engine/ui/register_ui_types.h"
 #include "engine/ui/scrollbar.h"
 #include "game/core/game_state.h"
+#include "game/core/register_core_types.h"
 #include "game/presentation/message.h"
 #include "game/presentation/panel_move.h"
 #include "game/presentation/panel_size.h"
+#include "game/presentation/register_presentation_types.h"
 #include "tests/game/presentation/presentation_fixture.h"
 
 namespace Storybook {
@@ -257,6 +263,55 @@ TEST_F(PanelTest, PanelMoveShowsItsBackgroundAndCloseLeavesItShown) {
   Frames(1);
   EXPECT_TRUE(background.enabled());
   EXPECT_EQ(PlaysOf("click"), 2);
+}
+
+// A pause button and a panel wired in content the way scenes wire them: the
+// pause button opens the panel, the panel's own button closes it.
+TEST_F(PanelTest, APanelWiredInContentOpensAndClosesFromItsButtons) {
+  engine::RegisterRenderTypes();
+  engine::RegisterUiTypes();
+  RegisterCoreTypes(engine::Registry::Instance());
+  RegisterPresentationTypes();
+  std::vector<std::unique_ptr<SceneObject>> roots;
+  ASSERT_TRUE(engine::SceneBuilder::BuildScene(nlohmann::json::parse(R"({"objects": [
+    {"name": "Estado", "components": [{"type": "_GameState"}]},
+    {"name": "Pausar", "components": [{"type": "Image"}, {"type": "Button", "onClick": [
+      {"target": "Painel", "component": "_PanelSize", "call": "Open"}]},
+      {"type": "_ActivePanelClosed", "Panel": "Painel"}]},
+    {"name": "Painel", "components": [{"type": "_PanelSize", "Tempo": 0.3, "ValorDestino": 0.5,
+      "BackGround": "Painel/Fundo", "ContentToSize": "Painel/Corpo", "CurvaOpen": "easeInOut",
+      "CurvaClose": "linear"}],
+     "children": [
+      {"name": "Fundo", "components": [{"type": "Image", "color": [0, 0, 0, 0]}]},
+      {"name": "Corpo", "components": [{"type": "Image"}], "children": [
+        {"name": "Voltar", "components": [{"type": "Image"}, {"type": "Button", "onClick": [
+          {"target": "Painel", "component": "_PanelSize", "call": "Close"}]}]}]}]}
+  ]})"),
+                                               "Jogo.json", roots));
+  for (auto& root : roots) rt().Adopt(std::move(root));
+  Frames(1);
+  auto button = [this](const std::string& path) {
+    return rt().activeScene().Find(path)->GetComponent<Button>();
+  };
+  Image* body = rt().activeScene().Find("Painel/Corpo")->GetComponent<Image>();
+  Image* dim = rt().activeScene().Find("Painel/Fundo")->GetComponent<Image>();
+
+  button("Pausar")->Press();
+  EXPECT_EQ(rt().time().timeScale(), 0.0f);
+  button("Painel/Corpo/Voltar")->Press();
+  Seconds(0.35);
+  EXPECT_EQ(body->transform().localScale().x, 1.0f);
+  EXPECT_FLOAT_EQ(dim->color().a, 0.5f);
+  EXPECT_EQ(rt().time().timeScale(), 0.0f) << "the early press did nothing";
+  button("Pausar")->Press();
+  button("Painel/Corpo/Voltar")->Press();
+  EXPECT_EQ(rt().time().timeScale(), 1.0f);
+  button("Pausar")->Press();
+  EXPECT_EQ(rt().time().timeScale(), 1.0f) << "the pause button waits for the closing";
+  Seconds(0.35);
+  EXPECT_EQ(body->transform().localScale().x, 0.0f);
+  button("Pausar")->Press();
+  EXPECT_EQ(rt().time().timeScale(), 0.0f);
 }
 
 class MessageTest : public presentationtest::PresentationTest {
