@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "engine/content/instantiate.h"
@@ -46,6 +47,21 @@ T* Counterpart(const SceneObject& original, SceneObject& copy, const T* part) {
   std::optional<std::vector<int>> path = PathBelow(original, &part->object());
   SceneObject* o = path ? Follow(copy, *path) : nullptr;
   return o ? o->GetComponent<T>() : nullptr;
+}
+
+/// How many items of `itemHeight` fit in the template from the top of its
+/// item to the template's bottom edge (at least one: a template drawn for a
+/// single item with margins around it).
+int ItemsTheTemplateHolds(const SceneObject& model, const SceneObject& item, float itemHeight) {
+  if (!(itemHeight > 0)) return 1;
+  const Transform& box = model.transform();
+  float itemTop = -std::numeric_limits<float>::infinity();
+  for (Vec2 corner : GetWorldCorners(item.transform()))
+    itemTop = std::max(itemTop, box.InverseTransformPoint(corner).y);
+  float room = itemTop - GetLocalRect(box).y;
+  // A little slack so rounding in the placement does not lose a whole item.
+  int slots = static_cast<int>(std::floor(room / itemHeight + 1e-3f));
+  return std::max(1, slots);
 }
 
 void DestroySoon(Ref<SceneObject>& ref) {
@@ -206,7 +222,11 @@ void Dropdown::Show() {
 
   float itemHeight = itemModel ? itemModel->transform().rectSize().y : 0;
   int count = static_cast<int>(options_.size());
-  float extra = itemModel ? (count - 1) * itemHeight : 0;
+  // The list is resized from the template's size to hold exactly one item
+  // per option; what the template leaves below its whole items is a margin
+  // and stays.
+  int slots = modelItem ? ItemsTheTemplateHolds(*model, *modelItem, itemHeight) : 1;
+  float extra = itemModel ? static_cast<float>(count - slots) * itemHeight : 0;
   Vec2 pivot = modelNode.rectData() ? modelNode.rectData()->pivot : Vec2{0.5f, 0.5f};
   Transform& listNode = list.transform();
   listNode.SetLocalEulerAngles({0, 0, 0});

@@ -33,7 +33,10 @@ class Dropdown : public Selectable, public PointerClickHandler {
   /// The switched-off list template. Its item is the object named "Item"
   /// that holds `itemText` (or the template's child that holds it, or the
   /// template's first child), anchored at the top of its parent; the copies
-  /// stack downward by the item's height. A child "Item Checkmark" of the
+  /// stack downward by the item's height. The template shows as many items
+  /// as fit below the item's top (at least one); the list grows or shrinks
+  /// from its size by whole items to hold one per option, keeping what is
+  /// left below them as a margin. A child "Item Checkmark" of the
   /// item shows only on the picked option. The item needs a raycast target
   /// (its background picture) to be picked.
   Ref<SceneObject> listTemplate;

@@ -2,7 +2,11 @@
 // the options and notifies only on a change; a click opens a list with one
 // item per option below the dropdown, a pick sets the value and closes it,
 // a press outside closes it without a pick.
+#include <SDL.h>
 #include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
 
 #include "engine/core/log.h"
 #include "engine/ui/dropdown.h"
@@ -105,6 +109,43 @@ TEST_F(DropdownTest, TheListOpensBelowWithAnItemPerOptionAndClosesOnAPick) {
   EXPECT_FALSE(dropdown_->isShown());
   Frames(1);
   EXPECT_EQ(canvas_->FindChild("Dropdown List"), nullptr) << "the list is gone after the frame";
+}
+
+TEST_F(DropdownTest, ATemplateWithRoomForSeveralItemsIsNotGrownPastThem) {
+  // The template is drawn for three 60-high items and no margins; the list
+  // holds one item per option, so nothing under it is covered by empty list.
+  SceneObject& model = *dropdown_->listTemplate;
+  model.transform().SetSizeDelta({0, 180});
+  SceneObject& item = *model.FindChild("Item");
+  item.transform().SetRect({{0, 1}, {1, 1}, {0.5f, 1}, {0, 60}, {0, 0}});
+  model.GetComponent<Image>()->SetColor({1, 1, 1, 1});
+  // Just below where three items end: visible while the list is open.
+  SceneObject& below = MakeImage(*canvas_, "Below", {0, 200 - 30 - 180 - 20}, {100, 20});
+  below.GetComponent<Image>()->SetColor({0, 0, 1, 1});
+  dropdown_->AddOptions(std::vector<std::string>{"Portugues", "English", "Español"});
+
+  const std::pair<int, float> cases[] = {{3, 180}, {1, 60}, {5, 300}};
+  for (auto [options, height] : cases) {
+    dropdown_->ClearOptions();
+    for (int i = 0; i < options; ++i) dropdown_->AddOptions({"Option " + std::to_string(i)});
+    Tap(ScreenOf(*root_));
+    ASSERT_TRUE(dropdown_->isShown()) << options << " options";
+    EXPECT_NEAR(GetLocalRect(dropdown_->list()->transform()).height, height, 0.01f)
+        << options << " options";
+    if (options == 3) {
+      std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> shot(render().CaptureSurface(),
+                                                                SDL_FreeSurface);
+      ASSERT_TRUE(shot);
+      Vec2 p = ScreenOf(below);
+      const auto* row = static_cast<const Uint8*>(shot->pixels) +
+                        (shot->h - 1 - static_cast<int>(p.y)) * shot->pitch;
+      const Uint8* px = row + 4 * static_cast<int>(p.x);  // RGBA bytes
+      EXPECT_EQ((std::array<int, 3>{px[0], px[1], px[2]}), (std::array<int, 3>{0, 0, 255}))
+          << "what lies below the three items still shows";
+    }
+    dropdown_->Hide();
+    Frames(1);
+  }
 }
 
 TEST_F(DropdownTest, APressOutsideTheListClosesItWithoutAPick) {
