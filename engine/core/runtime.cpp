@@ -323,10 +323,29 @@ void Runtime::DestroyNow(Component& component) {
   }
 }
 
+namespace {
+
+// The first switched-on object of that name, depth first in hierarchy order.
+SceneObject* FindActiveNamed(SceneObject& object, std::string_view name) {
+  if (object.released() || !object.activeInHierarchy()) return nullptr;
+  if (object.name() == name) return &object;
+  for (const auto& child : object.children())
+    if (SceneObject* found = FindActiveNamed(*child, name)) return found;
+  return nullptr;
+}
+
+}  // namespace
+
 SceneObject* Runtime::FindObject(std::string_view nameOrPath) const {
+  bool isPath = nameOrPath.find('/') != std::string_view::npos;
   for (const Scene* s : {activeScene_.get(), persistentScene_.get()}) {
-    if (SceneObject* found = s->Find(nameOrPath); found && found->activeInHierarchy())
-      return found;
+    if (isPath) {
+      if (SceneObject* found = s->Find(nameOrPath); found && found->activeInHierarchy())
+        return found;
+      continue;
+    }
+    for (const auto& root : s->roots())
+      if (SceneObject* found = FindActiveNamed(*root, nameOrPath)) return found;
   }
   return nullptr;
 }

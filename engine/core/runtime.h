@@ -91,7 +91,8 @@ class Runtime {
   void DestroyNow(SceneObject& object);
   void Destroy(Component& component);
   void DestroyNow(Component& component);
-  /// First active object with this name (or slash-separated path) in the loaded scenes.
+  /// First active object with this name anywhere in the loaded scenes (depth
+  /// first, hierarchy order), or at this slash-separated path from a root.
   [[nodiscard]] SceneObject* FindObject(std::string_view nameOrPath) const;
   /// Every component of type T on active objects of the loaded scenes.
   template <class T>

@@ -111,3 +111,21 @@ TEST_F(ObjectsTest, WorldPlacementFollowsTheParentChain) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ObjectsTest, FindObjectByNameSearchesTheWholeHierarchyForSwitchedOnObjects) {
+  SceneObject& canvas = rt().CreateObject("Canvas");
+  SceneObject& panel = rt().CreateObject("Panel", &canvas);
+  SceneObject& hidden = rt().CreateObject("Hidden", &canvas);
+  rt().CreateObject("Target", &hidden);
+  SceneObject& target = rt().CreateObject("Target", &panel);
+  hidden.SetActive(false);
+  EXPECT_EQ(rt().FindObject("Target"), &target) << "nested, and the switched-off one skipped";
+  EXPECT_EQ(rt().FindObject("Canvas/Panel/Target"), &target);
+  EXPECT_EQ(rt().FindObject("Panel/Target"), nullptr) << "a path starts at a root";
+  panel.SetActive(false);
+  EXPECT_EQ(rt().FindObject("Target"), nullptr);
+}
+
+}  // namespace
