@@ -112,6 +112,8 @@ UI = {
     "back": {"pt": "Voltar", "en": "Back", "es": "Volver"},
     "level": {"pt": "Nível", "en": "Level", "es": "Nivel"},
     "the_end": {"pt": "Fim", "en": "The End", "es": "Fin"},
+    "choose_story": {"pt": "Toque em uma história para começar", "en": "Tap a story to begin",
+                     "es": "Toca una historia para empezar"},
 }
 
 # Language names are shown in their own language everywhere (under the flags).
@@ -122,7 +124,7 @@ def dictionary_rows():
     """Every translatable phrase once, Portuguese first; the order is the line order."""
     rows = []
     for key in ("language_title", "stage_list_title", "continue", "play", "win_title", "lose_title",
-                "try_again", "back", "level", "the_end"):
+                "try_again", "back", "level", "the_end", "choose_story"):
         rows.append(UI[key])
     rows += [STORIES[k] for k in STORIES]
     rows += [BLURBS[k] for k in BLURBS]

@@ -1,0 +1,254 @@
+#!/usr/bin/env python3
+"""Writes the book scenes (assets/scenes/<Story>_Book_<n>.json) from the story files of this
+folder, so that a page's text, picture and wiring come from one place:
+
+  python3 tools/story/build_book_scenes.py
+
+Each page is a copy of templates/book_page (paper and spread picture) with a text child that is
+translated when its copy is shown and then typed out. The spread's chain: the left text types
+first and hands over to the right text; the right text unlocks the book. A decision page's text
+opens the two answer cards instead, and the chosen card's end event unlocks the book. The last
+page's text shows the button that leaves the book.
+"""
+import json
+import os
+
+import scene_json
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SCENES = os.path.join(HERE, "..", "..", "assets", "scenes")
+
+# The left page can be lifted toward the right and is always laid back. Laid back, the book
+# refills the spread without letting its texts type again, so the spread stays empty and locked;
+# until the book restarts the spread's texts after a laid-back turn, the left page is not lifted.
+LIFT_LEFT_PAGE = False
+
+# Seconds between two typed characters: about 20 characters a second, calm for early readers.
+LETTER_TIME = 0.045
+
+TEXT_STYLE = {"fontSize": 30, "color": "#3b2417", "alignment": "TopLeft", "wordWrap": True, "lineSpacing": 1.06}
+# The paper band of a page: the bottom 230 of the slot's 672 units, kept clear of the page edges
+# and a little more of the spine.
+TEXT_RECT_LEFT = {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [-64, 212], "position": [-8, 4]}
+TEXT_RECT_RIGHT = {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [-64, 212], "position": [8, 4]}
+
+BOOKS = [
+    {
+        "story_file": "Basquete_Book_1.json",
+        "background": "#3fb6a8",
+        "music": "sounds/music_book",
+        # The game scene that follows this part (the level is the game's first).
+        "next_scene": "Basquete_Game_1",
+        # Calls the play button makes before it leaves: the place for the game's scene
+        # configuration (its _SetConfig writes the level the game scene reads).
+        "before_leaving": [],
+        "play_text": "Jogar",
+        # Where the play button sits on the last page, over the court of the picture.
+        "play_rect": {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 0.5], "size": [290, 108],
+                      "position": [-46, 300]},
+        "back_scene": "StageSelect",
+    },
+]
+
+
+def page_path(index):
+    return f"Paginas/Pagina{index}"
+
+
+def text_object(index, text, left, wiring):
+    return {
+        "name": "Texto",
+        "rect": TEXT_RECT_LEFT if left else TEXT_RECT_RIGHT,
+        "components": [
+            dict({"type": "RichTextLabel", "text": text}, **TEXT_STYLE),
+            {"type": "Sc_MultiLanguageTMP", "TMPInstanciadoInRunTime": True},
+        ] + wiring,
+    }
+
+
+def typewriter(start_on_init, next_calls):
+    return {"type": "Sc_WritingTP", "StartOnInit": start_on_init, "_LetterTime": LETTER_TIME,
+            "_Next": next_calls}
+
+
+def page(index, text, picture, left, wiring, extra_children=()):
+    return {
+        "template": "templates/book_page",
+        "name": f"Pagina{index}",
+        "overrides": [
+            {"path": ".", "component": "Image",
+             "sprite": "pictures/ui/paper_page_left" if left else "pictures/ui/paper_page"},
+            {"path": "Figura", "component": "RawImage", "texture": picture,
+             "uvRect": [0, 0, 0.5, 1] if left else [0.5, 0, 0.5, 1]},
+        ],
+        "children": [gutter(left), text_object(index, text, left, wiring)] + list(extra_children),
+    }
+
+
+def gutter(left):
+    """A soft shade along the spine, so the two pages of a spread read as a bound book."""
+    return {"name": "Dobra",
+            "rect": {"anchorMin": [1, 0] if left else [0, 0], "anchorMax": [1, 1] if left else [0, 1],
+                     "pivot": [1, 0.5] if left else [0, 0.5], "size": [56, 0], "position": [0, 0]},
+            "components": [{"type": "Image", "color": [1, 1, 1, 0.55], "raycastTarget": False,
+                            "sprite": "pictures/ui/page_shadow" if left else "pictures/ui/page_shadow_ltr"}]}
+
+
+def build_pages(story, book):
+    pages = story["pages"]
+    decision = story.get("decision")
+    pictures = {}
+    for spread in story["illustrations"]:
+        for p in spread["pages"]:
+            pictures[p] = spread["picture"]
+    last = len(pages) - 1
+    built = []
+    for index, texts in enumerate(pages):
+        left = index % 2 == 0
+        me = page_path(index) + "/Texto"
+        extra = []
+        if left:
+            wiring = [typewriter(True, [{"target": me, "component": "BookScript_IEndLeft", "call": "_FinishLeft"}]),
+                      {"type": "BookScript_IEndLeft"}]
+        else:
+            wiring = [{"type": "BookScript_IRight", "MyTP": me}, {"type": "BookScript_IEndRight"}]
+            if decision and decision["page"] == index:
+                first, second = decision["cards"]
+                wiring.insert(0, typewriter(False, [{"target": me, "component": "BookScript_OptionBase",
+                                                     "call": "_ActiveAnswer"}]))
+                wiring.append({
+                    "type": "BookScript_OptionBase",
+                    "NextTextToWrite": [{"target": me, "component": "BookScript_IEndRight", "call": "_EndRight"}],
+                    "Answer_1_Title": first["title"]["pt"], "Answer_1_TextAppend": first["text"]["pt"],
+                    "Answer_2_Title": second["title"]["pt"], "Answer_2_TextAppend": second["text"]["pt"],
+                })
+            elif index == last:
+                # The end of the part: the book stays locked and the play button appears.
+                button = page_path(index) + "/Jogar"
+                wiring.insert(0, typewriter(False, [{"target": button, "component": "BookScript_ShowButton",
+                                                     "call": "_ShowButton"}]))
+                extra.append(play_button(book))
+            else:
+                wiring.insert(0, typewriter(False, [{"target": me, "component": "BookScript_IEndRight",
+                                                     "call": "_EndRight"}]))
+        built.append(page(index, texts["pt"], pictures[index], left, wiring, extra))
+    return built
+
+
+def play_button(book):
+    return {
+        "name": "Jogar", "active": False,
+        "rect": book["play_rect"],
+        "components": [
+            {"type": "Image", "sprite": "pictures/ui/button_green"},
+            {"type": "Button", "colors": {"highlightedColor": [1, 1, 0.92, 1], "pressedColor": [0.75, 0.82, 0.7, 1]},
+             "onClick": book["before_leaving"] + [
+                 {"target": "Canvas/Capa", "component": "SC_BackGround", "call": "_LoadScene",
+                  "arg": book["next_scene"]}]},
+            {"type": "BookScript_ShowButton"},
+        ],
+        "children": [{
+            "name": "Rotulo",
+            "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, -14], "position": [0, 6]},
+            "components": [
+                {"type": "TextLabel", "text": book["play_text"], "fontSize": 46, "bold": True, "color": "#3b2417",
+                 "alignment": "MiddleCenter", "raycastTarget": False},
+                {"type": "Sc_MultiLanguageTMP", "TMPInstanciadoInRunTime": True},
+            ]}],
+    }
+
+
+def answer_card(name, card, x):
+    return {
+        "template": "templates/answer_card",
+        "name": name,
+        "overrides": [
+            {"path": ".", "rect": {"position": [x, 178]}},
+            {"path": ".", "component": "Image", "sprite": card["picture"]},
+            {"path": ".", "component": "BookScript_ClickOptions", "MyCanvas": "Canvas",
+             "_PointValueDecision": card["points"],
+             "_AddToButton": [{"target": "Sons/Carta", "component": "AudioPlayer", "call": "Play"}]},
+        ],
+    }
+
+
+def build_scene(book):
+    with open(os.path.join(HERE, book["story_file"]), encoding="utf-8") as source:
+        story = json.load(source)
+    pages = build_pages(story, book)
+    decision = story.get("decision")
+    canvas_children = [
+        {"name": "Fundo", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+         "components": [{"type": "Image", "color": book["background"], "raycastTarget": False}]},
+        {"template": "templates/book_rig", "name": "Book",
+         "overrides": [{"path": ".", "component": "Book",
+                        "bookPages": [page_path(i) for i in range(len(pages))],
+                        "background": "Paginas/Fundo",
+                        # Page 0 is the left page of the first spread.
+                        "currentPage": 1,
+                        "OnFlip": [{"target": "Sons/Pagina", "component": "AudioPlayer", "call": "Play"}]}]
+         + ([] if LIFT_LEFT_PAGE else
+            [{"path": "BookPanel/LeftNext", "component": "BookPageArea", "onDragBegin": [], "onDragEnd": []}])},
+        {"name": "Voltar",
+         "comment": "Back to the stage list.",
+         "rect": {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0.5, 0.5], "size": [100, 100],
+                  "position": [80, -72]},
+         "components": [
+             {"type": "Image", "color": [1, 1, 1, 0]},
+             {"type": "Button", "targetGraphic": "Canvas/Voltar/Seta",
+              "colors": {"highlightedColor": [1, 0.95, 0.85, 1], "pressedColor": [0.75, 0.7, 0.62, 1]},
+              "onClick": [{"target": "Canvas/Capa", "component": "SC_BackGround", "call": "_LoadScene",
+                           "arg": book["back_scene"]}]},
+         ],
+         "children": [{"name": "Seta", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [-12, -12]},
+                       "transform": {"scale": [-1, 1, 1]},
+                       "components": [{"type": "Image", "sprite": "pictures/ui/arrow", "raycastTarget": False}]}]},
+    ]
+    if decision:
+        first, second = decision["cards"]
+        canvas_children.append({
+            "name": "Respostas",
+            "comment": "The two answers of the decision, over the pictures of the spread; hidden until it opens.",
+            "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+            "children": [answer_card("Resposta1", first, -205), answer_card("Resposta2", second, 205)],
+        })
+    canvas_children.append(
+        {"name": "Capa", "comment": "The scene's fade; it lets every press through.",
+         "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+         "components": [
+             {"type": "Image", "color": "#000000", "raycastTarget": False},
+             {"type": "SC_BackGround", "InitOnStart": True, "FadeIn": 0.6, "FadeOut": 0.5, "SomClick": "sounds/click"},
+         ]})
+    scene = {"objects": [
+        {"name": "Main Camera", "transform": {"position": [0, 0, -10]},
+         "components": [{"type": "Camera", "orthographicSize": 5, "backgroundColor": book["background"]},
+                        {"type": "AudioListener"}]},
+        {"name": "Sistemas",
+         "comment": "The texts are written in Portuguese and brought into the saved language as they appear.",
+         "components": [{"type": "_Language", "_CurrentLanguage": "Portugues"},
+                        {"type": "SI_AudioManger"},
+                        {"type": "_GameState"},
+                        {"type": "_GameStart", "Musics": [book["music"]]}]},
+        {"name": "Sons", "children": [
+            {"name": "Pagina", "components": [{"type": "AudioPlayer", "clip": "sounds/page_turn", "volume": 0.7}]},
+            {"name": "Carta", "components": [{"type": "AudioPlayer", "clip": "sounds/card", "volume": 0.7}]}]},
+        {"name": "Canvas",
+         "components": [{"type": "Canvas", "renderMode": "ScreenSpaceOverlay"},
+                        {"type": "CanvasScaler", "referenceResolution": [1280, 720]}],
+         "children": canvas_children},
+        {"name": "Paginas", "active": False,
+         "comment": "The page templates, switched off: only their copies in the book run.",
+         "children": [{"name": "Fundo",
+                       "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5], "size": [0, 0]},
+                       "components": [{"type": "Image", "sprite": "pictures/ui/paper_page"}]}] + pages},
+    ]}
+    scene_json.write(os.path.join(SCENES, story["scene"] + ".json"), scene)
+
+
+def main():
+    for book in BOOKS:
+        build_scene(book)
+
+
+if __name__ == "__main__":
+    main()
