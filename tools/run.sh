@@ -8,6 +8,11 @@ BIN="$ROOT/build/app/storybook"
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ "${STORYBOOK_HEADLESS:-0}" != "1" ]; then
   exec "$BIN" "$@"
 fi
-echo "No display found: playing the headless demo."
+echo "No display found: playing the headless demo (first launch, then the first story part)."
+# A fresh data folder, so the demo starts with the language choice.
+rm -rf "$ROOT/build/demo"
 mkdir -p "$ROOT/build/demo"
-exec "$BIN" --headless --frames 300 --data-dir "$ROOT/build/demo/data" "$@"
+"$BIN" --headless --data-dir "$ROOT/build/demo/data" \
+  --script "$ROOT/build/assets/scripts/basquete_book_1_en.json" \
+  --screenshots "$ROOT/build/demo" "$@"
+echo "Screenshots of the demo: $ROOT/build/demo/*.png"

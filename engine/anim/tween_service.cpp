@@ -127,30 +127,40 @@ class TweenWork {
     return !o || o->released();
   }
 
-  // Reads the start values; false when the target is gone.
-  static bool Start(Tween& t) {
-    if (t.started) return true;
-    if (TargetGone(t)) return false;
+  // What a tween works on: the scene object of a move or scale, the graphic
+  // of a fade, nothing for the other kinds.
+  struct Subject {
+    SceneObject* object = nullptr;
+    Graphic* graphic = nullptr;
+  };
+  // False when the tween's kind needs a subject and its target is not one.
+  static bool SubjectOf(const Tween& t, Subject& subject) {
     Tracked* target = ObjectTable::Resolve(t.target);
     switch (t.kind) {
       case Kind::Move:
       case Kind::MoveX:
       case Kind::MoveY:
-      case Kind::Scale: {
-        auto* o = dynamic_cast<SceneObject*>(target);
-        if (!o) return false;
-        t.from = t.kind == Kind::Scale ? o->transform().localScale() : o->transform().position();
-        break;
-      }
-      case Kind::Fade: {
-        auto* g = dynamic_cast<Graphic*>(target);
-        if (!g) return false;
-        t.fromValue = g->color().a;
-        break;
-      }
+      case Kind::Scale:
+        subject.object = dynamic_cast<SceneObject*>(target);
+        return subject.object != nullptr;
+      case Kind::Fade:
+        subject.graphic = dynamic_cast<Graphic*>(target);
+        return subject.graphic != nullptr;
       default:
-        break;
+        return true;
     }
+  }
+
+  // Reads the start values; false when the target is gone.
+  static bool Start(Tween& t) {
+    if (t.started) return true;
+    if (TargetGone(t)) return false;
+    Subject subject;
+    if (!SubjectOf(t, subject)) return false;
+    if (SceneObject* o = subject.object)
+      t.from = t.kind == Kind::Scale ? o->transform().localScale() : o->transform().position();
+    else if (Graphic* g = subject.graphic)
+      t.fromValue = g->color().a;
     t.started = true;
     return true;
   }
@@ -158,47 +168,31 @@ class TweenWork {
   // Sets the value at a time fraction; false when the target is gone.
   static bool Apply(Tween& t, float fraction) {
     if (TargetGone(t)) return false;
+    Subject subject;
+    if (!SubjectOf(t, subject)) return false;
     float e = Evaluate(t.ease, fraction);
-    Tracked* target = ObjectTable::Resolve(t.target);
-    switch (t.kind) {
-      case Kind::Move:
-      case Kind::MoveX:
-      case Kind::MoveY:
-      case Kind::Scale: {
-        auto* o = dynamic_cast<SceneObject*>(target);
-        if (!o) return false;
-        Transform& tr = o->transform();
-        if (t.kind == Kind::Scale) {
-          tr.SetLocalScale(LerpVec(t.from, t.to, e));
-        } else if (t.kind == Kind::Move) {
-          tr.SetPosition(LerpVec(t.from, t.to, e));
-        } else {
-          Vec3 p = tr.position();
-          if (t.kind == Kind::MoveX)
-            p.x = Lerp(t.from.x, t.to.x, e);
-          else
-            p.y = Lerp(t.from.y, t.to.y, e);
-          tr.SetPosition(p);
-        }
-        break;
+    if (SceneObject* o = subject.object) {
+      Transform& tr = o->transform();
+      if (t.kind == Kind::Scale) {
+        tr.SetLocalScale(LerpVec(t.from, t.to, e));
+      } else if (t.kind == Kind::Move) {
+        tr.SetPosition(LerpVec(t.from, t.to, e));
+      } else {
+        Vec3 p = tr.position();
+        if (t.kind == Kind::MoveX)
+          p.x = Lerp(t.from.x, t.to.x, e);
+        else
+          p.y = Lerp(t.from.y, t.to.y, e);
+        tr.SetPosition(p);
       }
-      case Kind::Fade: {
-        auto* g = dynamic_cast<Graphic*>(target);
-        if (!g) return false;
-        Color c = g->color();
-        c.a = Lerp(t.fromValue, t.toValue, e);
-        g->SetColor(c);
-        break;
-      }
-      case Kind::Value:
-        if (t.setter) {
-          // The setter is outside code: call a copy, it may end this tween.
-          auto setter = t.setter;
-          setter(Lerp(t.fromValue, t.toValue, e));
-        }
-        break;
-      default:
-        break;
+    } else if (Graphic* g = subject.graphic) {
+      Color c = g->color();
+      c.a = Lerp(t.fromValue, t.toValue, e);
+      g->SetColor(c);
+    } else if (t.kind == Kind::Value && t.setter) {
+      // The setter is outside code: call a copy, it may end this tween.
+      auto setter = t.setter;
+      setter(Lerp(t.fromValue, t.toValue, e));
     }
     return true;
   }

@@ -46,30 +46,30 @@ class FeedbackPlayerTest : public testsupport::RuntimeTest {
   std::shared_ptr<AudioClip> clip_;
 };
 
-FeedbackStep ClipStep(std::shared_ptr<AudioClip> clip, float delay) {
+// A step of this kind over [delay, delay + duration]; the makers below add the rest.
+FeedbackStep Step(FeedbackStepKind kind, float delay, float duration = FeedbackStep().duration) {
   FeedbackStep s;
-  s.kind = FeedbackStepKind::PlayClip;
-  s.clip = std::move(clip);
+  s.kind = kind;
   s.delay = delay;
+  s.duration = duration;
+  return s;
+}
+FeedbackStep ClipStep(std::shared_ptr<AudioClip> clip, float delay) {
+  FeedbackStep s = Step(FeedbackStepKind::PlayClip, delay);
+  s.clip = std::move(clip);
   s.volume = 0.5f;
   return s;
 }
 FeedbackStep PunchStep(SceneObject& target, float delay, float duration, float punch) {
-  FeedbackStep s;
-  s.kind = FeedbackStepKind::PunchScale;
+  FeedbackStep s = Step(FeedbackStepKind::PunchScale, delay, duration);
   s.target = &target;
-  s.delay = delay;
-  s.duration = duration;
   s.punch = punch;
   return s;
 }
 FeedbackStep FlashStep(Graphic& graphic, Color color, float delay, float duration) {
-  FeedbackStep s;
-  s.kind = FeedbackStepKind::FlashColor;
+  FeedbackStep s = Step(FeedbackStepKind::FlashColor, delay, duration);
   s.graphic = &graphic;
   s.color = color;
-  s.delay = delay;
-  s.duration = duration;
   return s;
 }
 

@@ -2,51 +2,29 @@
 // A runtime over a temporary content folder, with the dictionary texts and
 // scenes built in code.
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/content/file_system.h"
-#include "engine/content/resources.h"
-#include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/render/rich_text_label.h"
 #include "game/core/save_load_system_core.h"
 #include "game/localisation/language.h"
 #include "game/localisation/sc_multi_language_tmp.h"
 #include "tests/support/code_scene_source.h"
-#include "tests/support/runtime_fixture.h"
+#include "tests/support/content_fixture.h"
 
 namespace Storybook::testing {
 
-class LocalisationTest : public testsupport::RuntimeTest {
+class LocalisationTest : public testsupport::ContentTest {
  protected:
   void SetUp() override {
-    RuntimeTest::SetUp();
-    engine::Log::SetEcho(false);
-    content_ = testsupport::MakeTempFolder("storybook-content");
-    engine::Resources::Mount(std::make_shared<engine::DiskFileSystem>(content_));
-    auto source = std::make_unique<testsupport::CodeSceneSource>();
-    scenes_ = source.get();
-    rt().SetSceneSource(std::move(source));
-  }
-  void TearDown() override {
-    engine::Resources::Mount(nullptr);
-    RuntimeTest::TearDown();
-    std::error_code ignored;
-    std::filesystem::remove_all(content_, ignored);
-    engine::Log::SetEcho(true);
+    ContentTest::SetUp();
+    MountContent();
+    scenes_ = &UseCodeScenes();
   }
 
-  // Writes a content file (bytes as given) and forgets cached resources.
-  void WriteContent(const std::string& path, const std::string& bytes) {
-    std::filesystem::path file = content_ / path;
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << bytes;
-    engine::Resources::ClearCache();
-  }
   void WriteDictionary(const std::string& language, const std::string& text) {
     WriteContent("Languages/" + language + ".txt", text);
   }
@@ -92,7 +70,6 @@ class LocalisationTest : public testsupport::RuntimeTest {
   }
 
   testsupport::CodeSceneSource* scenes_ = nullptr;
-  std::filesystem::path content_;
 };
 
 }  // namespace Storybook::testing

@@ -26,7 +26,9 @@
 
 namespace booktest {
 
-class BookTest : public testsupport::RuntimeTest {
+/// A runtime with the render and book types registered, the real assets
+/// mounted and the pointer input cleared before and after.
+class BookAssetsTest : public testsupport::RuntimeTest {
  protected:
   void SetUp() override {
     RuntimeTest::SetUp();
@@ -43,7 +45,10 @@ class BookTest : public testsupport::RuntimeTest {
     engine::Resources::Mount(nullptr);
     engine::Log::SetEcho(true);
   }
+};
 
+class BookTest : public BookAssetsTest {
+ protected:
   /// An overlay canvas (1280x720 reference, scale 1 without a screen).
   engine::SceneObject& MakeCanvas() {
     engine::SceneObject& o = rt().CreateObject("Canvas");

@@ -13,16 +13,12 @@
 #include <vector>
 
 #include "engine/content/content_scene_source.h"
-#include "engine/content/file_system.h"
-#include "engine/content/resources.h"
-#include "engine/core/log.h"
 #include "engine/core/runtime.h"
-#include "engine/render/register_render_types.h"
 #include "engine/render/render_service.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/input.h"
 #include "game/storybook/book.h"
-#include "game/storybook/register_book_types.h"
+#include "tests/game/storybook/book_fixture.h"
 #include "tests/support/runtime_fixture.h"
 
 namespace Storybook {
@@ -55,15 +51,10 @@ std::string Show(Rgb c) {
 
 using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
 
-class BookScreenshotTest : public testsupport::RuntimeTest {
+class BookScreenshotTest : public booktest::BookAssetsTest {
  protected:
   void SetUp() override {
-    RuntimeTest::SetUp();
-    engine::Log::SetEcho(false);
-    engine::Input::Reset();
-    engine::RegisterRenderTypes();
-    RegisterBookTypes();
-    engine::Resources::Mount(std::make_shared<engine::DiskFileSystem>(STORYBOOK_ASSETS_DIR));
+    BookAssetsTest::SetUp();
     auto service = engine::RenderService::CreateOffscreen(1280, 720);
     ASSERT_TRUE(service);
     render_ = &rt().AddService(std::move(service));
@@ -85,15 +76,11 @@ class BookScreenshotTest : public testsupport::RuntimeTest {
     ASSERT_TRUE(book_);
   }
   void TearDown() override {
-    engine::Input::Reset();
-    RuntimeTest::TearDown();
-    engine::Resources::ClearCache();
-    engine::Resources::Mount(nullptr);
+    BookAssetsTest::TearDown();
     if (ownShots_) {
       std::error_code ignored;
       std::filesystem::remove_all(shots_, ignored);
     }
-    engine::Log::SetEcho(true);
   }
 
   Surface Shot(const std::string& name) {

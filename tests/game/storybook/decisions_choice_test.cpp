@@ -4,16 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include "engine/content/file_system.h"
 #include "engine/content/object_template.h"
-#include "engine/content/resources.h"
 #include "engine/content/scene_builder.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -35,7 +31,7 @@
 #include "game/storybook/register_writing_types.h"
 #include "game/storybook/sc_writing_tp.h"
 #include "tests/support/code_scene_source.h"
-#include "tests/support/runtime_fixture.h"
+#include "tests/support/content_fixture.h"
 
 namespace Storybook {
 namespace {
@@ -81,27 +77,15 @@ json Call(const std::string& target, const std::string& component, const std::st
   return {{"target", target}, {"component", component}, {"call", operation}};
 }
 
-class DecisionTest : public testsupport::RuntimeTest {
+class DecisionTest : public testsupport::ContentTest {
  protected:
   void SetUp() override {
-    RuntimeTest::SetUp();
-    Log::SetEcho(false);
+    ContentTest::SetUp();
     engine::RegisterUiTypes();
     RegisterBookTypes();
     RegisterLocalisationTypes();
     RegisterWritingTypes();
-    auto source = std::make_unique<testsupport::CodeSceneSource>();
-    scenes_ = source.get();
-    rt().SetSceneSource(std::move(source));
-  }
-  void TearDown() override {
-    engine::Resources::Mount(nullptr);
-    RuntimeTest::TearDown();
-    if (!content_.empty()) {
-      std::error_code ignored;
-      std::filesystem::remove_all(content_, ignored);
-    }
-    Log::SetEcho(true);
+    scenes_ = &UseCodeScenes();
   }
 
   // Loads a scene of one root built from a content entry (references
@@ -139,17 +123,7 @@ class DecisionTest : public testsupport::RuntimeTest {
   }
   static int Total() { return engine::Preferences::GetInt("Decisions", 0); }
 
-  void MountContent(const std::filesystem::path& folder) {
-    engine::Resources::Mount(std::make_shared<engine::DiskFileSystem>(folder));
-  }
-  void Write(const std::string& path, const std::string& text) {
-    if (content_.empty()) content_ = testsupport::MakeTempFolder("storybook-decisions");
-    std::filesystem::create_directories((content_ / path).parent_path());
-    std::ofstream(content_ / path, std::ios::binary) << text;
-  }
-
   testsupport::CodeSceneSource* scenes_ = nullptr;
-  std::filesystem::path content_;
 };
 
 // The decision of the first basketball book, with the content's answer cards.
@@ -347,10 +321,10 @@ TEST_F(DecisionTest, TheCardsOfPageTemplatesAreLeftAlone) {
 }
 
 TEST_F(DecisionTest, AnswersAreShownInTheCurrentLanguage) {
-  Write("Languages/Portugues.txt", "Chamar o Téo\nchamar o Téo para jogar com ela.\n");
-  Write("Languages/English.txt", "Invite Téo\nto invite Téo to play with her.\n");
-  Write("Languages/Español.txt", "Invitar a Téo\ninvitar a Téo a jugar con ella.\n");
-  MountContent(content_);
+  WriteContent("Languages/Portugues.txt", "Chamar o Téo\nchamar o Téo para jogar com ela.\n");
+  WriteContent("Languages/English.txt", "Invite Téo\nto invite Téo to play with her.\n");
+  WriteContent("Languages/Español.txt", "Invitar a Téo\ninvitar a Téo a jugar con ella.\n");
+  MountContent();
   _SaveLoadSystemCore::_Save(_eLanguage::English, _Language::_CAMINHO);
   json language = {
       {"name", "Idioma"},

@@ -2,16 +2,12 @@
 // the start check against the book, and the chain of a spread's texts.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include "engine/content/file_system.h"
 #include "engine/content/object_template.h"
-#include "engine/content/resources.h"
 #include "engine/content/scene_builder.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -27,7 +23,7 @@
 #include "game/storybook/register_book_types.h"
 #include "game/storybook/register_writing_types.h"
 #include "game/storybook/sc_writing_tp.h"
-#include "tests/support/runtime_fixture.h"
+#include "tests/support/content_fixture.h"
 
 namespace Storybook {
 namespace {
@@ -50,24 +46,14 @@ json Page(const std::string& name, const std::string& text, bool startOnInit,
           {"components", json::array({{{"type", "RichTextLabel"}, {"text", text}}, typewriter})}};
 }
 
-class WritingTest : public testsupport::RuntimeTest {
+class WritingTest : public testsupport::ContentTest {
  protected:
   void SetUp() override {
-    RuntimeTest::SetUp();
-    Log::SetEcho(false);
+    ContentTest::SetUp();
     engine::RegisterTextTypes();
     RegisterBookTypes();
     RegisterLocalisationTypes();
     RegisterWritingTypes();
-  }
-  void TearDown() override {
-    engine::Resources::Mount(nullptr);
-    RuntimeTest::TearDown();
-    if (!content_.empty()) {
-      std::error_code ignored;
-      std::filesystem::remove_all(content_, ignored);
-    }
-    Log::SetEcho(true);
   }
 
   // Builds a content entry (references relative to its root) and places it.
@@ -127,19 +113,12 @@ class WritingTest : public testsupport::RuntimeTest {
   }
 
   void MountLanguages() {
-    content_ = testsupport::MakeTempFolder("storybook-writing");
-    engine::Resources::Mount(std::make_shared<engine::DiskFileSystem>(content_));
-    Write("Languages/Portugues.txt", "Oi\n e o Téo\n");
-    Write("Languages/English.txt", "Hi\n and Téo\n");
-    Write("Languages/Español.txt", "Hola\n y Téo\n");
+    MountContent();
+    WriteContent("Languages/Portugues.txt", "Oi\n e o Téo\n");
+    WriteContent("Languages/English.txt", "Hi\n and Téo\n");
+    WriteContent("Languages/Español.txt", "Hola\n y Téo\n");
     _SaveLoadSystemCore::_Save(_eLanguage::English, _Language::_CAMINHO);
   }
-  void Write(const std::string& path, const std::string& text) {
-    std::filesystem::create_directories((content_ / path).parent_path());
-    std::ofstream(content_ / path, std::ios::binary) << text;
-  }
-
-  std::filesystem::path content_;
 };
 
 const std::string kMarker = "<sprite=\"RetBTMP\" name=\"RetB\">";
