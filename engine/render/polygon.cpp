@@ -73,7 +73,11 @@ std::vector<Vec2> ClipPolygon(std::span<const Vec2> subject, std::span<const Vec
 
 bool PointInConvexPolygon(Vec2 point, std::span<const Vec2> polygon) {
   if (polygon.size() < 3) return false;
-  float orientation = PolygonArea(polygon) >= 0 ? 1.0f : -1.0f;
+  // A polygon shrunk to a point or a line (a panel scaled to nothing) holds
+  // nothing; without this every edge would be skipped and every point hit.
+  float area = PolygonArea(polygon);
+  if (std::fabs(area) < 1e-12f) return false;
+  float orientation = area >= 0 ? 1.0f : -1.0f;
   constexpr float kSlack = 1e-4f;
   for (std::size_t i = 0; i < polygon.size(); ++i) {
     Vec2 a = polygon[i];

@@ -71,3 +71,19 @@ TEST_F(RaycastTest, RotatedGraphicsAndMasksLimitHits) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RaycastTest, AGraphicScaledToNothingIsNeverHit) {
+  SceneObject& canvas = MakeCanvas("Interface", 0);
+  MakeRect(canvas, "Page", {0, 0}, {1, 1}, {0, 0}).AddComponent<Image>();
+  SceneObject& panel = MakeRect(canvas, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {400, 400});
+  panel.AddComponent<Image>();
+  panel.transform().SetLocalScale({0, 0, 1});
+  EXPECT_EQ(NamesAt({160, 90}), (Names{"Page"})) << "a closed pop-up must not swallow presses";
+  EXPECT_EQ(NamesAt({10, 10}), (Names{"Page"}));
+  panel.transform().SetLocalScale({1, 0, 1});
+  EXPECT_EQ(NamesAt({160, 90}), (Names{"Page"})) << "flattened to a line";
+}
+
+}  // namespace
