@@ -17,6 +17,113 @@ Uint8 ToByte(float v) {
 
 const std::vector<Vec2> kNoRegion;
 
+enum class Axis { X, Y };
+
+float& Along(Vec2& v, Axis axis) {
+  return axis == Axis::X ? v.x : v.y;
+}
+float Along(const Vec2& v, Axis axis) {
+  return axis == Axis::X ? v.x : v.y;
+}
+
+// Where the edge between a and b meets the line coordinate == at. The two
+// ends are put in a fixed order first, so both polygons sharing the edge get
+// the very same point, and the point lies on the line exactly.
+Vertex Crossing(Vertex a, Vertex b, Axis axis, float at) {
+  Axis other = axis == Axis::X ? Axis::Y : Axis::X;
+  auto before = [&](const Vertex& p, const Vertex& q) {
+    float pa = Along(p.position, axis), qa = Along(q.position, axis);
+    return pa < qa || (pa == qa && Along(p.position, other) < Along(q.position, other));
+  };
+  if (before(b, a)) std::swap(a, b);
+  float from = Along(a.position, axis);
+  float t = (at - from) / (Along(b.position, axis) - from);
+  Vertex v{a.position + (b.position - a.position) * t, a.uv + (b.uv - a.uv) * t};
+  Along(v.position, axis) = at;
+  return v;
+}
+
+// The part of a convex polygon with low <= coordinate <= high, walking its
+// edges once.
+void CutBand(std::span<const Vertex> polygon, Axis axis, float low, float high,
+             std::vector<Vertex>& out) {
+  out.clear();
+  std::size_t n = polygon.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const Vertex& a = polygon[i];
+    const Vertex& b = polygon[(i + 1) % n];
+    float ca = Along(a.position, axis), cb = Along(b.position, axis);
+    if (ca >= low && ca <= high) out.push_back(a);
+    bool crossesLow = (ca < low && cb > low) || (ca > low && cb < low);
+    bool crossesHigh = (ca < high && cb > high) || (ca > high && cb < high);
+    // Both lines crossed: the nearer to a comes first.
+    if (crossesLow && (!crossesHigh || ca < cb)) out.push_back(Crossing(a, b, axis, low));
+    if (crossesHigh) out.push_back(Crossing(a, b, axis, high));
+    if (crossesLow && crossesHigh && ca > cb) out.push_back(Crossing(a, b, axis, low));
+  }
+}
+
+bool IsUprightRectangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,
+                        const SDL_Vertex& d) {
+  const SDL_FPoint &p = a.position, &q = b.position, &r = c.position, &s = d.position;
+  return (p.x == q.x && q.y == r.y && r.x == s.x && s.y == p.y) ||
+         (p.y == q.y && q.x == r.x && r.y == s.y && s.x == p.x);
+}
+
+// True when two neighbouring triangles of the fan around the first vertex
+// make an upright rectangle.
+bool FanHasUprightRectangle(const SDL_Vertex* v, std::size_t n) {
+  for (std::size_t i = 1; i + 2 < n; ++i)
+    if (IsUprightRectangle(v[0], v[i], v[i + 1], v[i + 2])) return true;
+  return false;
+}
+
+// True when the texture lies unturned and unmirrored on an upright
+// rectangle: u follows x only and v follows y only, both growing.
+bool UprightTexture(const SDL_Vertex* v) {
+  for (std::size_t i = 0; i < 4; ++i) {
+    const SDL_Vertex& a = v[i];
+    const SDL_Vertex& b = v[(i + 1) % 4];
+    if (a.position.x == b.position.x && a.tex_coord.x != b.tex_coord.x) return false;
+    if (a.position.y == b.position.y && a.tex_coord.y != b.tex_coord.y) return false;
+    if (a.position.x < b.position.x && a.tex_coord.x >= b.tex_coord.x) return false;
+    if (a.position.x > b.position.x && a.tex_coord.x <= b.tex_coord.x) return false;
+    if (a.position.y < b.position.y && a.tex_coord.y >= b.tex_coord.y) return false;
+    if (a.position.y > b.position.y && a.tex_coord.y <= b.tex_coord.y) return false;
+  }
+  return true;
+}
+
+// Moves an upright rectangle's near corner to the whole pixel the renderer
+// truncates it to, extending the texture coordinates to match, so the copied
+// rectangle covers the pixels its two triangles would.
+void SnapRectangleCorner(SDL_Vertex* v) {
+  auto snap = [v](float SDL_FPoint::*position, float SDL_FPoint::*texture) {
+    float low = v[0].position.*position, high = low;
+    float lowTexture = v[0].tex_coord.*texture, highTexture = lowTexture;
+    for (int i = 0; i < 4; ++i) {
+      if (v[i].position.*position < low) {
+        low = v[i].position.*position;
+        lowTexture = v[i].tex_coord.*texture;
+      }
+      if (v[i].position.*position > high) {
+        high = v[i].position.*position;
+        highTexture = v[i].tex_coord.*texture;
+      }
+    }
+    float snapped = std::trunc(low);
+    if (snapped == low || high <= low) return;
+    float texture0 = lowTexture + (snapped - low) * (highTexture - lowTexture) / (high - low);
+    for (int i = 0; i < 4; ++i)
+      if (v[i].position.*position == low) {
+        v[i].position.*position = snapped;
+        v[i].tex_coord.*texture = Clamp01(texture0);
+      }
+  };
+  snap(&SDL_FPoint::x, &SDL_FPoint::x);
+  snap(&SDL_FPoint::y, &SDL_FPoint::y);
+}
+
 }  // namespace
 
 DrawContext::DrawContext(SDL_Renderer* renderer, Vec2 screenSize, TextureCache* textures)
@@ -125,28 +232,39 @@ void DrawContext::Submit(SDL_Texture* texture, std::span<const Vertex> polygon, 
     SubmitPiece(texture, polygon, tint, blend);
     return;
   }
-  for (float y = std::floor(low.y / tile) * tile; y < high.y; y += tile)
-    for (float x = std::floor(low.x / tile) * tile; x < high.x; x += tile) {
-      std::array<Vec2, 4> cell{Vec2{x, y}, Vec2{x, y + tile}, Vec2{x + tile, y + tile},
-                               Vec2{x + tile, y}};
-      std::vector<Vertex> piece = ClipPolygon(polygon, cell);
-      if (!piece.empty()) SubmitPiece(texture, piece, tint, blend);
+  // Rows of tiles first, then each row into tiles: neighbouring tiles then
+  // share their corners bit for bit (see Crossing), so no pixel row or column
+  // between them is left out.
+  for (float y = std::floor(low.y / tile) * tile; y < high.y; y += tile) {
+    CutBand(polygon, Axis::Y, y, y + tile, band_);
+    if (band_.size() < 3) continue;
+    float left = band_[0].position.x, right = left;
+    for (const Vertex& v : band_) {
+      left = std::min(left, v.position.x);
+      right = std::max(right, v.position.x);
     }
+    right = std::min(right, high.x);
+    for (float x = std::floor(std::max(left, low.x) / tile) * tile; x < right; x += tile) {
+      CutBand(band_, Axis::X, x, x + tile, piece_);
+      if (piece_.size() >= 3) SubmitPiece(texture, piece_, tint, blend);
+    }
+  }
 }
 
 void DrawContext::SubmitPiece(SDL_Texture* texture, std::span<const Vertex> polygon, Color tint,
                               Blend blend) {
   SDL_Color color{ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), ToByte(tint.a)};
-  SDL_Vertex vertices[16];
-  int indices[3 * 14];
+  // Room for a centre vertex and a fan around it.
+  SDL_Vertex vertices[17];
+  int indices[3 * 16];
   std::vector<SDL_Vertex> bigVertices;
   std::vector<int> bigIndices;
   SDL_Vertex* v = vertices;
   int* idx = indices;
   std::size_t n = polygon.size();
   if (n > 16) {
-    bigVertices.resize(n);
-    bigIndices.resize(3 * (n - 2));
+    bigVertices.resize(n + 1);
+    bigIndices.resize(3 * n);
     v = bigVertices.data();
     idx = bigIndices.data();
   }
@@ -158,10 +276,37 @@ void DrawContext::SubmitPiece(SDL_Texture* texture, std::span<const Vertex> poly
             color,
             {Clamp01(p.uv.x), Clamp01(1.0f - p.uv.y)}};
   }
+  int count = static_cast<int>(n), indexCount = static_cast<int>(3 * (n - 2));
   for (std::size_t i = 0; i + 2 < n; ++i) {
     idx[3 * i] = 0;
     idx[3 * i + 1] = static_cast<int>(i + 1);
     idx[3 * i + 2] = static_cast<int>(i + 2);
+  }
+  // The software renderer copies two triangles that make an upright
+  // rectangle as a rectangle: it ignores a turn of the texture inside it, and
+  // truncates the rectangle's size on top of its corner, losing the far row
+  // or column when the corner is fractional.
+  if (softwareRenderer_ && FanHasUprightRectangle(v, n)) {
+    if (n == 4 && (!texture || UprightTexture(v))) {
+      SnapRectangleCorner(v);
+    } else {
+      // A fan around the centre has no such pair of triangles.
+      SDL_Vertex centre{{0, 0}, color, {0, 0}};
+      for (std::size_t i = 0; i < n; ++i) {
+        centre.position.x += v[i].position.x / static_cast<float>(n);
+        centre.position.y += v[i].position.y / static_cast<float>(n);
+        centre.tex_coord.x += v[i].tex_coord.x / static_cast<float>(n);
+        centre.tex_coord.y += v[i].tex_coord.y / static_cast<float>(n);
+      }
+      v[n] = centre;
+      for (std::size_t i = 0; i < n; ++i) {
+        idx[3 * i] = static_cast<int>(n);
+        idx[3 * i + 1] = static_cast<int>(i);
+        idx[3 * i + 2] = static_cast<int>((i + 1) % n);
+      }
+      count = static_cast<int>(n + 1);
+      indexCount = static_cast<int>(3 * n);
+    }
   }
   SDL_BlendMode mode = blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
   if (mode == SDL_BLENDMODE_BLEND && tint.a >= 1 && (!texture || TextureCache::IsOpaque(texture)))
@@ -170,8 +315,7 @@ void DrawContext::SubmitPiece(SDL_Texture* texture, std::span<const Vertex> poly
     SDL_SetTextureBlendMode(texture, mode);
   else
     SDL_SetRenderDrawBlendMode(renderer_, mode);
-  SDL_RenderGeometry(renderer_, texture, v, static_cast<int>(n), idx,
-                     static_cast<int>(3 * (n - 2)));
+  SDL_RenderGeometry(renderer_, texture, v, count, idx, indexCount);
   ++polygonsDrawn_;
 }
 

@@ -85,10 +85,12 @@ class DrawContext {
   };
   std::vector<Clip> clips_;
   std::vector<Vertex> scratch_;
+  std::vector<Vertex> band_, piece_;  // a row of tiles and one tile of a cut polygon
   int polygonsDrawn_ = 0;
   // SDL's software renderer overflows on large textured triangles (the
   // product of their area and the texture's size), so its polygons are cut
-  // into screen tiles first.
+  // into screen tiles first. It also copies upright rectangles by its own
+  // rules, which the pieces it is given are shaped around.
   bool softwareRenderer_ = false;
 };
 
