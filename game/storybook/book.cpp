@@ -193,6 +193,56 @@ void Book::UpdateSprites() {
   Fill(RightNext, PageOr(currentPage));
 }
 
+namespace {
+
+engine::SceneObject* CopyIn(const Ref<Image>& slot) {
+  Image* image = slot.Get();
+  Sc_ManagePage* manager = image ? image->object().GetComponent<Sc_ManagePage>() : nullptr;
+  return manager ? manager->Filho.Get() : nullptr;
+}
+
+}  // namespace
+
+Book::StandingPage Book::Standing(const Ref<Image>& slot, int index) const {
+  StandingPage standing;
+  standing.page = PageOr(index);
+  if (engine::SceneObject* copy = CopyIn(slot))
+    for (const Sc_WritingTP* typewriter : copy->GetComponentsInChildren<Sc_WritingTP>(true))
+      standing.texts.push_back(typewriter->Progress());
+  return standing;
+}
+
+void Book::ShowStanding(const Ref<Image>& slot, int index, const StandingPage& standing) const {
+  engine::SceneObject* copy = CopyIn(slot);
+  // A copy of the same template has the same typewriters in the same order.
+  if (!copy || PageOr(index) != standing.page.Get()) return;
+  std::vector<Sc_WritingTP*> typewriters = copy->GetComponentsInChildren<Sc_WritingTP>(true);
+  for (std::size_t i = 0; i < typewriters.size() && i < standing.texts.size(); ++i)
+    if (standing.texts[i]) typewriters[i]->TakeUp(*standing.texts[i]);
+}
+
+void Book::RememberSpread() {
+  interactableBeforeTurn_ = interactable;
+  leftStanding_ = Standing(LeftNext, currentPage - 1);
+  rightStanding_ = Standing(RightNext, currentPage);
+}
+
+void Book::LayBackSpread() {
+  UpdateSprites();
+  ShowStanding(LeftNext, currentPage - 1, leftStanding_);
+  ShowStanding(RightNext, currentPage, rightStanding_);
+  leftStanding_ = {};
+  rightStanding_ = {};
+  // The leaf's copies locked the book when the finger let go; the spread
+  // shown again is as free to turn as it was.
+  interactable = interactableBeforeTurn_;
+}
+
+void Book::AllowTurning() {
+  interactable = true;
+  interactableBeforeTurn_ = true;
+}
+
 // --- Pointer ----------------------------------------------------------------
 
 void Book::OnMouseDragRightPage() {
@@ -236,6 +286,7 @@ void Book::DragRightPageToPoint(Vec3 point) {
   if (pageDragging) return;  // one turn at a time; its own release ends it
   CompleteRunningTween();
   if (currentPage >= TotalPageCount()) return;
+  RememberSpread();
   pageDragging = true;
   pointerTurn_ = false;
   mode = FlipMode::RightToLeft;
@@ -270,6 +321,7 @@ void Book::DragLeftPageToPoint(Vec3 point) {
   if (pageDragging) return;
   CompleteRunningTween();
   if (currentPage < 1) return;
+  RememberSpread();
   pageDragging = true;
   pointerTurn_ = false;
   mode = FlipMode::LeftToRight;
@@ -477,7 +529,9 @@ void Book::RestSpread() {
 }
 
 void Book::SettleRight() {
-  UpdateSprites();
+  // LeftNext kept its copy through the turn: taken as it stands now.
+  leftStanding_ = Standing(LeftNext, currentPage - 1);
+  LayBackSpread();
   Transform* panel = PanelTransform();
   Reparent(T(RightNext), panel);
   Reparent(T(Right), panel);
@@ -492,7 +546,9 @@ void Book::SettleRight() {
 }
 
 void Book::SettleLeft() {
-  UpdateSprites();
+  // RightNext kept its copy through the turn: taken as it stands now.
+  rightStanding_ = Standing(RightNext, currentPage);
+  LayBackSpread();
   Transform* panel = PanelTransform();
   Reparent(T(LeftNext), panel);
   Reparent(T(Left), panel);

@@ -7,6 +7,7 @@
 // is always laid back. All geometry is in book space (see book_geometry.h).
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/content/event_list.h"
@@ -16,6 +17,7 @@
 #include "engine/core/scene_object.h"
 #include "game/core/singletons.h"
 #include "game/storybook/flip_mode.h"
+#include "game/storybook/sc_writing_tp.h"
 
 namespace engine {
 class Canvas;
@@ -109,6 +111,9 @@ class Book : public _ResetedInstance<Book> {
   [[nodiscard]] engine::Vec3 transformPoint(engine::Vec3 mouseScreenPos) const;
   // Follow the pointer for one frame.
   void UpdateBook();
+  // The spread's texts are done: the reader may turn the page. This also
+  // holds for the spread a turn under way will lay back.
+  void AllowTurning();
 
   // A turn is being dragged or its finishing tween still runs.
   [[nodiscard]] bool turning() const { return pageDragging || tweenFinish_ != nullptr; }
@@ -147,6 +152,22 @@ class Book : public _ResetedInstance<Book> {
   [[nodiscard]] engine::Transform* PanelTransform() const;
   [[nodiscard]] engine::Vec3 World(engine::Vec3 bookPoint) const;
 
+  // A spread page as it stood before a turn. A laid-back turn shows the page
+  // again with its texts as far as they had come, not as a page that appears
+  // anew: those texts would stay empty and lock the book, or, allowed to
+  // type, would type again and reopen a decision already taken.
+  struct StandingPage {
+    engine::Ref<engine::SceneObject> page;              // the template the copy came from
+    std::vector<std::optional<WritingProgress>> texts;  // its typewriters, in order
+  };
+  [[nodiscard]] StandingPage Standing(const engine::Ref<engine::Image>& slot, int index) const;
+  void ShowStanding(const engine::Ref<engine::Image>& slot, int index,
+                    const StandingPage& standing) const;
+  // Remembers the spread as it stands when a turn begins.
+  void RememberSpread();
+  // The settling callbacks' refill: the spread again, as it stood.
+  void LayBackSpread();
+
   // Puts LeftNext and RightNext back exactly where the scene laid them out:
   // a leaf's trip through the rotated masks leaves rounding in their
   // placement that would otherwise pile up turn after turn.
@@ -159,6 +180,10 @@ class Book : public _ResetedInstance<Book> {
   };
   RestingPlace leftNextRest_;
   RestingPlace rightNextRest_;
+  StandingPage leftStanding_;
+  StandingPage rightStanding_;
+  // The reader could turn the page when the turn under way began.
+  bool interactableBeforeTurn_ = true;
   std::function<void()> tweenFinish_;
   // The pointer began the turn under way (only then does the book follow it
   // and does the pointer's release end it).

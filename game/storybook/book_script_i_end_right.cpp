@@ -5,7 +5,7 @@
 namespace Storybook {
 
 void BookScript_IEndRight::_EndRight() {
-  if (Book* book = Book::_.Get()) book->interactable = true;
+  if (Book* book = Book::_.Get()) book->AllowTurning();
 }
 
 }  // namespace Storybook

@@ -29,11 +29,22 @@ void Sc_WritingTP::OnStart() {
     engine::Log::Error("Sc_WritingTP sem RichTextLabel no mesmo objeto", this);
     return;
   }
-  SetTextToWrite(label->text());
-  label->SetText("");
-
   std::vector<Book*> books = engine::Runtime::Current().FindAll<Book>();
   BookInScene = books.empty() ? nullptr : books.front();
+
+  if (takenUp_) {
+    WritingProgress progress = std::move(*takenUp_);
+    takenUp_.reset();
+    checked_ = true;
+    SetTextToWrite(std::move(progress.whole));
+    label->SetText(progress.shown);
+    TextPosition = LengthOf(progress.shown);
+    if (progress.typing) StartTyping();
+    return;
+  }
+
+  SetTextToWrite(label->text());
+  label->SetText("");
 
   // The check may outlive this component on another host: it holds a weak
   // reference and counts as done once the typewriter is gone.
@@ -60,8 +71,24 @@ bool Sc_WritingTP::WhenInteractable() {
   // Without a book there is nothing to wait for.
   Book* inScene = BookInScene.Get();
   bool allowed = inScene ? inScene->_CanInitText : book == nullptr;
+  checked_ = true;
   if (StartOnInit && allowed) StartTyping();
   return true;
+}
+
+std::optional<WritingProgress> Sc_WritingTP::Progress() const {
+  // A copy not started yet that is to take up a text stands where that text stood.
+  if (takenUp_) return takenUp_;
+  if (!checked_) return std::nullopt;
+  const engine::RichTextLabel* label = _TPHere.Get();
+  return WritingProgress{label ? label->text() : std::string(), Text2Write, Escrevendo};
+}
+
+void Sc_WritingTP::TakeUp(WritingProgress progress) {
+  // Shown at once: until the copy starts, its label holds the template's
+  // text (with a decision's marker), which must not be drawn meanwhile.
+  if (auto* label = object().GetComponent<engine::RichTextLabel>()) label->SetText(progress.shown);
+  takenUp_ = std::move(progress);
 }
 
 void Sc_WritingTP::_StartWrite() {

@@ -4,6 +4,7 @@
 // time, a rich-text tag whole in one step. A tap on the text shows the rest at
 // once. When the whole text is shown it raises _Next, which the page
 // templates wire to the next typewriter of the spread or to the book.
+#include <optional>
 #include <string>
 
 #include "engine/content/event_list.h"
@@ -20,6 +21,14 @@ class RichTextLabel;
 namespace Storybook {
 
 class Book;
+
+// How far a typewriter has come: what its label shows, the whole text it is
+// to show and whether it is typing.
+struct WritingProgress {
+  std::string shown;
+  std::string whole;
+  bool typing = false;
+};
 
 class Sc_WritingTP : public engine::Component, public engine::PointerClickHandler {
  public:
@@ -49,6 +58,15 @@ class Sc_WritingTP : public engine::Component, public engine::PointerClickHandle
   // The whole text the typewriter is to show.
   [[nodiscard]] const std::string& TextToWrite() const { return Text2Write; }
 
+  // How far this typewriter has come; nothing before its start check has
+  // passed (it has not begun then) unless it is to take up a text.
+  [[nodiscard]] std::optional<WritingProgress> Progress() const;
+  // Called on a fresh page copy before it starts, to show it again as an
+  // earlier copy of the same page stood: the text shows as far as it had
+  // come at once and raises nothing, the start check is skipped (the book's
+  // lock stays as it is), and a text that was being typed types on.
+  void TakeUp(WritingProgress progress);
+
  private:
   friend void RegisterWritingTypes(engine::Registry& registry);
 
@@ -73,6 +91,10 @@ class Sc_WritingTP : public engine::Component, public engine::PointerClickHandle
 
   std::u32string letters_;  // Text2Write as code points (one step each)
   bool warnedUnclosed_ = false;
+  // The start check has passed (or was skipped for a copy taken up).
+  bool checked_ = false;
+  // Where to take up when starting, instead of from the template's text.
+  std::optional<WritingProgress> takenUp_;
 };
 
 }  // namespace Storybook

@@ -18,10 +18,9 @@ import scene_json
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCENES = os.path.join(HERE, "..", "..", "assets", "scenes")
 
-# The left page can be lifted toward the right and is always laid back. Laid back, the book
-# refills the spread without letting its texts type again, so the spread stays empty and locked;
-# until the book restarts the spread's texts after a laid-back turn, the left page is not lifted.
-LIFT_LEFT_PAGE = False
+# The left page can be lifted toward the right and is always laid back: the spread then shows its
+# texts as they stood and the book turns as before. False leaves the left page's press unwired.
+LIFT_LEFT_PAGE = True
 
 # Seconds between two typed characters: about 20 characters a second, calm for early readers.
 LETTER_TIME = 0.045
