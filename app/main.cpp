@@ -41,8 +41,8 @@ bool DisplayAvailable() {
 bool LoadFirstScene(engine::Runtime& runtime, const app::AppOptions& options) {
   bool accepted = options.scene ? runtime.LoadScene(*options.scene) : runtime.LoadScene(0);
   if (accepted && runtime.ApplyPendingLoad()) return true;
-  std::cerr << "storybook: the scene '" << options.scene.value_or("(build index 0)")
-            << "' cannot be loaded; see the messages above\n";
+  std::string name = options.scene.value_or(runtime.sceneSource()->NameAt(0));
+  std::cerr << "storybook: the scene '" << name << "' cannot be loaded; see the messages above\n";
   return false;
 }
 

@@ -1,5 +1,8 @@
 #include "engine/content/content_scene_source.h"
 
+#include <optional>
+#include <string>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/content/load_context.h"
@@ -8,6 +11,22 @@
 #include "engine/core/log.h"
 
 namespace engine {
+namespace {
+
+// Parses a content file; on a syntax error, says where it is ("line 12,
+// column 5: ...") since there is no JSON path to point at yet.
+std::optional<nlohmann::json> ParseContent(const std::string& bytes, std::string& syntaxError) {
+  try {
+    return nlohmann::json::parse(bytes);
+  } catch (const nlohmann::json::parse_error& error) {
+    std::string what = error.what();
+    std::size_t text = what.find("] ");
+    syntaxError = text == std::string::npos ? what : what.substr(text + 2);
+    return std::nullopt;
+  }
+}
+
+}  // namespace
 
 ContentSceneSource::ContentSceneSource() {
   const std::string file = "scenes/build.json";
@@ -49,12 +68,13 @@ bool ContentSceneSource::Build(const std::string& name, std::vector<std::unique_
     LoadContext(file).Error("expected the scene file (missing)");
     return false;
   }
-  nlohmann::json json = nlohmann::json::parse(*bytes, nullptr, false);
-  if (json.is_discarded()) {
-    LoadContext(file).Error("expected valid JSON");
+  std::string syntaxError;
+  std::optional<nlohmann::json> json = ParseContent(*bytes, syntaxError);
+  if (!json) {
+    LoadContext(file).Error("expected valid JSON, found a " + syntaxError);
     return false;
   }
-  return SceneBuilder::BuildScene(json, file, roots);
+  return SceneBuilder::BuildScene(*json, file, roots);
 }
 
 }  // namespace engine

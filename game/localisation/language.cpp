@@ -53,6 +53,8 @@ void _Language::AwakeInstance() {
 
 void _Language::_ChangeLanguage(_eLanguage LanguageToNext) {
   if (LanguageToNext == _CurrentLanguage) return;
+  // "None chosen" has no dictionary: it is the first run's state, not a change.
+  if (LanguageToNext == _eLanguage::NaoEscolhido) return;
   if (!ImportarDicionario(LanguageToNext)) return;
   for (const engine::Ref<Sc_MultiLanguageTMP>& label : TranslatedLabelsOnActiveObjects())
     if (Sc_MultiLanguageTMP* alive = label.Get()) alive->_AtualizarLinguagem();

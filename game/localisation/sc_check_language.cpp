@@ -14,8 +14,19 @@ void Sc_CheckLanguage::OnStart() {
       _SaveLoadSystemCore::_Load(_Language::_CAMINHO, _eLanguage::NaoEscolhido);
   if (saved != _eLanguage::NaoEscolhido && runtime.FindObject(NomeDaTelaDeIdioma)) {
     runtime.LoadScene(StageToInit);
+    // A scene that cannot be loaded leaves the choice usable, not a black screen.
+    StartRoutine(UncoverWhenNotLeft());
     return;
   }
+  Uncover();
+}
+
+engine::Routine Sc_CheckLanguage::UncoverWhenNotLeft() {
+  co_await engine::NextFrame{};
+  Uncover();
+}
+
+void Sc_CheckLanguage::Uncover() {
   if (engine::Image* cover = BlackScreenInitialize.Get()) {
     cover->SetEnabled(false);
   } else {

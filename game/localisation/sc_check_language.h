@@ -1,11 +1,13 @@
 #pragma once
 // The start-up check of the first scene: with a language saved it goes on to
-// the next scene at once; on a first run it uncovers the language buttons.
+// the next scene at once; on a first run it uncovers the language buttons, and
+// so it does when the next scene cannot be loaded.
 #include <cstdint>
 #include <string>
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/core/routine.h"
 
 namespace engine {
 class Image;
@@ -24,6 +26,11 @@ class Sc_CheckLanguage : public engine::Component {
   int32_t StageToInit = 1;
 
   void OnStart() override;
+
+ private:
+  // A frame after asking for the load: still here means the load failed.
+  engine::Routine UncoverWhenNotLeft();
+  void Uncover();
 };
 
 }  // namespace Storybook

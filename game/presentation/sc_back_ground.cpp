@@ -30,8 +30,10 @@ void SC_BackGround::_Init() {
 
 void SC_BackGround::_LoadScene(std::string NomeDaCena) {
   // The scene is about to go: the buttons stay locked.
-  for (engine::Button* button : engine::Runtime::Current().FindAll<engine::Button>())
+  for (engine::Button* button : engine::Runtime::Current().FindAll<engine::Button>()) {
+    if (button->interactable) lockedButtons_.emplace_back(button);
     button->SetInteractable(false);
+  }
   PlayEffect(SomClick);
   Ax_Fade
       ->Set(
@@ -44,6 +46,23 @@ void SC_BackGround::SairScene(std::string Nome) {
   engine::Runtime& runtime = engine::Runtime::Current();
   if (Nome.empty()) Nome = runtime.activeScene().name();
   runtime.LoadScene(Nome);
+  // A replaced scene takes this component, and the routine, with it.
+  StartRoutine(StayWhenNotLeft());
+}
+
+engine::Routine SC_BackGround::StayWhenNotLeft() {
+  co_await engine::NextFrame{};
+  // A cover kept across loads outlives a successful change too.
+  if (object().scene() == &engine::Runtime::Current().persistentScene()) co_return;
+  StayInScene();
+}
+
+void SC_BackGround::StayInScene() {
+  // Left covered and locked, the reader would face a closed screen for good.
+  Ax_Fade->Set(MyMaskGraphic.Get(), FadeIn, 0, Curva, {}, true, true)->Do();
+  for (const engine::Ref<engine::Button>& locked : lockedButtons_)
+    if (engine::Button* button = locked.Get()) button->SetInteractable(true);
+  lockedButtons_.clear();
 }
 
 }  // namespace Storybook

@@ -4,16 +4,19 @@
 // button locked from then on. Both fades run on real time.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/content/curve.h"
 #include "engine/content/event_list.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/core/routine.h"
 #include "game/presentation/cl_anim.h"
 #include "game/presentation/presentation_helpers.h"
 
 namespace engine {
 class AudioClip;
+class Button;
 class Image;
 }  // namespace engine
 
@@ -41,13 +44,21 @@ class SC_BackGround : public engine::Component {
   // Locks every button, fades the cover in, then loads NomeDaCena.
   void _LoadScene(std::string NomeDaCena);
   // Loads a scene by name at once; the empty text reloads the active scene.
+  // When the scene cannot be loaded (not in the build list, or its content is
+  // broken) this scene stays: the cover lifts and the locked buttons unlock.
   void SairScene(std::string Nome);
 
   void OnCreate() override;
   void OnStart() override;
 
  private:
+  // A frame after asking for the load: still here means the load failed.
+  engine::Routine StayWhenNotLeft();
+  void StayInScene();
+
   std::unique_ptr<CL_Anim> Ax_Fade;
+  // The buttons _LoadScene locked, given back if the scene does not change.
+  std::vector<engine::Ref<engine::Button>> lockedButtons_;
 };
 
 }  // namespace Storybook

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <fstream>
+#include <limits>
+#include <optional>
 #include <sstream>
 
 #include "engine/core/log.h"
@@ -19,6 +21,28 @@ std::string Describe(const json& value) {
 int FramesFor(double seconds, double frameSeconds) {
   return std::max(1, static_cast<int>(std::ceil(seconds / frameSeconds - 1e-9)));
 }
+
+// Longest run one step may ask for; beyond it the frame count would not fit.
+constexpr double kMaxStepFrames = std::numeric_limits<int>::max() / 2;
+
+// A duration the virtual clock can play: a finite, non-negative number of
+// seconds whose frames can be counted. A typo must not pass as a short wait.
+std::optional<double> PlayableSeconds(const json& value, double frameSeconds) {
+  if (!value.is_number()) return std::nullopt;
+  double seconds = value.get<double>();
+  if (!std::isfinite(seconds) || seconds < 0 || seconds / frameSeconds > kMaxStepFrames)
+    return std::nullopt;
+  return seconds;
+}
+
+std::optional<int> PlayableFrames(const json& value) {
+  if (!value.is_number_integer()) return std::nullopt;
+  auto frames = value.get<std::int64_t>();
+  if (frames < 0 || static_cast<double>(frames) > kMaxStepFrames) return std::nullopt;
+  return static_cast<int>(frames);
+}
+
+constexpr const char* kSecondsExpected = "expected a number of seconds, 0 or more";
 
 }  // namespace
 
@@ -131,8 +155,10 @@ bool ScriptRunner::Drag(const json& spec, bool isSwipe) {
     if (!spec.contains("to")) return Fail("a drag needs \"to\"");
     if (!Resolve(spec["to"], to)) return false;
   }
-  double seconds = spec.value("seconds", isSwipe ? 0.15 : 0.5);
-  int moves = FramesFor(seconds, frameSeconds_);
+  std::optional<double> seconds =
+      PlayableSeconds(spec.value("seconds", json(isSwipe ? 0.15 : 0.5)), frameSeconds_);
+  if (!seconds) return Fail(std::string("malformed step: \"seconds\" ") + kSecondsExpected);
+  int moves = FramesFor(*seconds, frameSeconds_);
   pointer_ = from;
   pointerDown_ = true;
   Frame();
@@ -216,8 +242,9 @@ bool ScriptRunner::Expect(const json& spec) {
 }
 
 bool ScriptRunner::WaitUntil(const json& step) {
-  double timeout = step.value("timeout", 10.0);
-  int limit = FramesFor(timeout, frameSeconds_);
+  std::optional<double> timeout = PlayableSeconds(step.value("timeout", json(10.0)), frameSeconds_);
+  if (!timeout) return Fail(std::string("malformed step: \"timeout\" ") + kSecondsExpected);
+  int limit = FramesFor(*timeout, frameSeconds_);
   std::string differs;
   for (int i = 0; i <= limit; ++i) {
     try {
@@ -228,15 +255,19 @@ bool ScriptRunner::WaitUntil(const json& step) {
     if (differs.empty()) return true;
     Frame();
   }
-  return Fail("still not true after " + std::to_string(timeout) + " s: " + differs);
+  return Fail("still not true after " + std::to_string(*timeout) + " s: " + differs);
 }
 
 bool ScriptRunner::RunStep(const json& step) {
   try {
     if (step.contains("wait")) {
-      RunSeconds(step["wait"].get<double>());
+      std::optional<double> seconds = PlayableSeconds(step["wait"], frameSeconds_);
+      if (!seconds) return Fail(std::string("malformed step: ") + kSecondsExpected);
+      RunSeconds(*seconds);
     } else if (step.contains("frames")) {
-      RunFrames(step["frames"].get<int>());
+      std::optional<int> frames = PlayableFrames(step["frames"]);
+      if (!frames) return Fail("malformed step: expected a whole number of frames, 0 or more");
+      RunFrames(*frames);
     } else if (step.contains("tap")) {
       return Tap(step["tap"]);
     } else if (step.contains("press")) {

@@ -267,13 +267,13 @@ TEST_F(LanguageTest, UnpairableDictionaryChangesNothing) {
        _eLanguage::English,
        "Dicionário incompleto: English tem 2 linhas e Portugues tem 3"},
       // Nothing saved yet in a scene authored in another language: the start-up
-      // asks for the text of no language.
+      // asks for no language, the normal first run, so it does nothing quietly.
       {"no language saved",
        {{"Portugues", "Olá\nLer\nSim\n"}, {"English", "Hello\nRead\nYes\n"}},
        _eLanguage::English,
        std::nullopt,
        std::nullopt,
-       "Dicionário não encontrado: Languages/NaoEscolhido (idioma NaoEscolhido)"},
+       "Dicionário"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -291,7 +291,7 @@ TEST_F(LanguageTest, UnpairableDictionaryChangesNothing) {
     std::filesystem::remove(SaveFile());
     if (c.target) language()._ChangeLanguage(*c.target);
 
-    EXPECT_EQ(Log::Count(c.message), 1);
+    EXPECT_EQ(Log::Count(c.message), c.name == "no language saved" ? 0 : 1);
     EXPECT_EQ(ShownTexts(), (std::vector<std::string>{"Sim", "Olá", "Ler"}));
     EXPECT_TRUE(language().DcLanguages.empty());
     EXPECT_EQ(changes_, 0);
