@@ -30,14 +30,16 @@ std::optional<nlohmann::json> ParseContent(const std::string& bytes, std::string
 
 ContentSceneSource::ContentSceneSource() {
   const std::string file = "scenes/build.json";
-  std::optional<std::string> bytes = Resources::files() ? Resources::files()->Read(file) : std::nullopt;
+  std::optional<std::string> bytes =
+      Resources::files() ? Resources::files()->Read(file) : std::nullopt;
   LoadContext context(file);
   if (!bytes) {
     context.Error("expected the build list of scenes (file missing)");
     return;
   }
   nlohmann::json json = nlohmann::json::parse(*bytes, nullptr, false);
-  if (json.is_discarded() || !json.is_object() || !json.contains("scenes") || !json["scenes"].is_array()) {
+  if (json.is_discarded() || !json.is_object() || !json.contains("scenes") ||
+      !json["scenes"].is_array()) {
     context.Error("expected {\"scenes\": [scene names]}");
     return;
   }
@@ -45,8 +47,10 @@ ContentSceneSource::ContentSceneSource() {
   for (std::size_t i = 0; i < json["scenes"].size(); ++i) {
     const nlohmann::json& name = json["scenes"][i];
     LoadContext::Scope item(context, std::to_string(i));
-    if (!name.is_string()) context.Error("expected a scene name");
-    else names_.push_back(name.get<std::string>());
+    if (!name.is_string())
+      context.Error("expected a scene name");
+    else
+      names_.push_back(name.get<std::string>());
   }
 }
 
@@ -57,13 +61,16 @@ int ContentSceneSource::IndexOf(const std::string& name) const {
 }
 
 std::string ContentSceneSource::NameAt(int index) const {
-  return index >= 0 && index < static_cast<int>(names_.size()) ? names_[static_cast<std::size_t>(index)]
-                                                                : std::string();
+  return index >= 0 && index < static_cast<int>(names_.size())
+             ? names_[static_cast<std::size_t>(index)]
+             : std::string();
 }
 
-bool ContentSceneSource::Build(const std::string& name, std::vector<std::unique_ptr<SceneObject>>& roots) {
+bool ContentSceneSource::Build(const std::string& name,
+                               std::vector<std::unique_ptr<SceneObject>>& roots) {
   const std::string file = "scenes/" + name + ".json";
-  std::optional<std::string> bytes = Resources::files() ? Resources::files()->Read(file) : std::nullopt;
+  std::optional<std::string> bytes =
+      Resources::files() ? Resources::files()->Read(file) : std::nullopt;
   if (!bytes) {
     LoadContext(file).Error("expected the scene file (missing)");
     return false;

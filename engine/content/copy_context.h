@@ -12,9 +12,7 @@ namespace engine {
 
 class CopyContext {
  public:
-  void Map(const Tracked& original, Tracked& copy) {
-    map_[Key(original.handle())] = &copy;
-  }
+  void Map(const Tracked& original, Tracked& copy) { map_[Key(original.handle())] = &copy; }
   /// The copy of a target inside the tree, or the target itself.
   template <class T>
   [[nodiscard]] Ref<T> Remap(const Ref<T>& original) const {

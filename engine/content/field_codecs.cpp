@@ -27,7 +27,8 @@ bool ParseHexColor(std::string_view text, Color& out) {
     std::string_view piece = text.substr(i * digits, digits);
     auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), value, 16);
     if (error != std::errc() || end != piece.data() + piece.size()) return false;
-    parts[i] = shortForm ? static_cast<float>(value * 17) / 255.0f : static_cast<float>(value) / 255.0f;
+    parts[i] =
+        shortForm ? static_cast<float>(value * 17) / 255.0f : static_cast<float>(value) / 255.0f;
   }
   out = {parts[0], parts[1], parts[2], parts[3]};
   return true;
@@ -89,8 +90,8 @@ bool LoadArgument(const nlohmann::json& j, OperationInfo::Argument kind, Persist
       if (!j.is_string()) break;
       return true;  // resolved by the caller once the tree exists
   }
-  static const char* names[] = {"nothing", "true or false", "a whole number", "a number", "a text",
-                                "an object path"};
+  static const char* names[] = {"nothing",  "true or false", "a whole number",
+                                "a number", "a text",        "an object path"};
   c.Error(std::string("expected ") + names[static_cast<int>(kind)] + " as the argument");
   return false;
 }
@@ -109,7 +110,8 @@ void LoadEventList(const nlohmann::json& j, EventList& out, LoadContext& c) {
     PersistentCall& call = out.persistentCalls()[i];
     if (!entry.is_object() || !entry.contains("target") || !entry["target"].is_string() ||
         !entry.contains("call") || !entry["call"].is_string()) {
-      c.Error("expected {\"target\": path, \"component\": type, \"call\": operation, \"arg\": value}");
+      c.Error(
+          "expected {\"target\": path, \"component\": type, \"call\": operation, \"arg\": value}");
       continue;
     }
     call.operation = entry["call"].get<std::string>();
@@ -130,7 +132,8 @@ void LoadEventList(const nlohmann::json& j, EventList& out, LoadContext& c) {
     } else if (call.operation == "SetActive") {
       kind = OperationInfo::Argument::Bool;
     } else {
-      c.Error("expected \"component\", or the object operation SetActive, got '" + call.operation + "'");
+      c.Error("expected \"component\", or the object operation SetActive, got '" + call.operation +
+              "'");
       continue;
     }
     const nlohmann::json arg = entry.contains("arg") ? entry["arg"] : nlohmann::json();
@@ -138,7 +141,8 @@ void LoadEventList(const nlohmann::json& j, EventList& out, LoadContext& c) {
       LoadContext::Scope argAt(c, "arg");
       if (!LoadArgument(arg, kind, call, c)) continue;
       if (kind == OperationInfo::Argument::Object && arg.is_string())
-        c.DeferReference(arg.get<std::string>(), [&call](SceneObject* o) { call.argument = Ref<SceneObject>(o); });
+        c.DeferReference(arg.get<std::string>(),
+                         [&call](SceneObject* o) { call.argument = Ref<SceneObject>(o); });
     }
     std::string pointer = c.Pointer();
     c.DeferReference(entry["target"].get<std::string>(), [&call, &c, pointer](SceneObject* o) {

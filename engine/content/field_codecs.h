@@ -219,4 +219,3 @@ struct FieldCodec<EventList> {
 };
 
 }  // namespace engine
-

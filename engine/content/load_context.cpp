@@ -30,8 +30,8 @@ void LoadContext::ResolveReferences() {
   for (Deferred& d : pending) {
     SceneObject* target = d.resolver(d.path);
     if (!target) {
-      std::string message =
-          file_ + ": at " + d.pointer + ": expected a path to an existing object, got '" + d.path + "'";
+      std::string message = file_ + ": at " + d.pointer +
+                            ": expected a path to an existing object, got '" + d.path + "'";
       Log::Error(message);
       errors_.push_back(std::move(message));
       continue;

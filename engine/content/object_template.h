@@ -9,7 +9,8 @@ namespace engine {
 
 class ObjectTemplate {
  public:
-  ObjectTemplate(std::string path, nlohmann::json root) : path_(std::move(path)), root_(std::move(root)) {}
+  ObjectTemplate(std::string path, nlohmann::json root)
+      : path_(std::move(path)), root_(std::move(root)) {}
   /// The resource path it was loaded from.
   [[nodiscard]] const std::string& path() const { return path_; }
   /// The name of the template's root object.

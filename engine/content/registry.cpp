@@ -50,6 +50,8 @@ const EnumTable* Registry::FindEnum(std::type_index type) const {
   return it == enums_.end() ? nullptr : &it->second;
 }
 
-const EnumTable* FindEnumTable(std::type_index type) { return Registry::Instance().FindEnum(type); }
+const EnumTable* FindEnumTable(std::type_index type) {
+  return Registry::Instance().FindEnum(type);
+}
 
 }  // namespace engine

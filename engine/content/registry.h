@@ -133,10 +133,9 @@ class TypeBuilder {
   /// An operation event lists may call, without an argument or with one.
   template <class U>
   TypeBuilder& Operation(const std::string& name, void (U::*fn)()) {
-    info_.operations.push_back({name, OperationInfo::Argument::None,
-                                [fn](engine::Component& c, const CallArgument&) {
-                                  (static_cast<T&>(c).*fn)();
-                                }});
+    info_.operations.push_back(
+        {name, OperationInfo::Argument::None,
+         [fn](engine::Component& c, const CallArgument&) { (static_cast<T&>(c).*fn)(); }});
     return *this;
   }
   template <class U, class A>
@@ -169,11 +168,16 @@ class TypeBuilder {
  private:
   template <class A>
   static OperationInfo::Argument ArgumentKind() {
-    if constexpr (std::is_same_v<A, bool>) return OperationInfo::Argument::Bool;
-    else if constexpr (std::is_integral_v<A> || std::is_enum_v<A>) return OperationInfo::Argument::Int;
-    else if constexpr (std::is_floating_point_v<A>) return OperationInfo::Argument::Float;
-    else if constexpr (std::is_same_v<A, std::string>) return OperationInfo::Argument::Text;
-    else return OperationInfo::Argument::Object;
+    if constexpr (std::is_same_v<A, bool>)
+      return OperationInfo::Argument::Bool;
+    else if constexpr (std::is_integral_v<A> || std::is_enum_v<A>)
+      return OperationInfo::Argument::Int;
+    else if constexpr (std::is_floating_point_v<A>)
+      return OperationInfo::Argument::Float;
+    else if constexpr (std::is_same_v<A, std::string>)
+      return OperationInfo::Argument::Text;
+    else
+      return OperationInfo::Argument::Object;
   }
   template <class A>
   static A ArgumentAs(const CallArgument& argument) {

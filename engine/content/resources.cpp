@@ -33,17 +33,20 @@ std::string BaseName(const std::string& path) {
 
 // Text files are a built-in resource type.
 const bool textLoaderRegistered = [] {
-  Resources::RegisterLoader<TextAsset>({".txt"}, [](const std::string& bytes, const std::string& path) {
-    auto asset = std::make_shared<TextAsset>();
-    asset->name = BaseName(path);
-    asset->text = bytes;
-    return asset;
-  });
+  Resources::RegisterLoader<TextAsset>({".txt"},
+                                       [](const std::string& bytes, const std::string& path) {
+                                         auto asset = std::make_shared<TextAsset>();
+                                         asset->name = BaseName(path);
+                                         asset->text = bytes;
+                                         return asset;
+                                       });
   Resources::RegisterLoader<ObjectTemplate>(
-      {".json"}, [](const std::string& bytes, const std::string& path) -> std::shared_ptr<ObjectTemplate> {
+      {".json"},
+      [](const std::string& bytes, const std::string& path) -> std::shared_ptr<ObjectTemplate> {
         nlohmann::json root = nlohmann::json::parse(bytes, nullptr, false);
         if (root.is_discarded() || !root.is_object()) {
-          Log::Error(path + ".json: at /: expected a JSON object entry for the template's root object");
+          Log::Error(path +
+                     ".json: at /: expected a JSON object entry for the template's root object");
           return nullptr;
         }
         return std::make_shared<ObjectTemplate>(path, std::move(root));
@@ -58,14 +61,17 @@ void Resources::Mount(std::shared_ptr<FileSystem> files) {
   ClearCache();
 }
 
-FileSystem* Resources::files() { return State().files.get(); }
+FileSystem* Resources::files() {
+  return State().files.get();
+}
 
 void Resources::ClearCache() {
   State().cache.clear();
   State().records.clear();
 }
 
-void Resources::RegisterAny(std::type_index type, std::vector<std::string> extensions, AnyLoader load) {
+void Resources::RegisterAny(std::type_index type, std::vector<std::string> extensions,
+                            AnyLoader load) {
   (void)textLoaderRegistered;
   State().loaders[type] = {std::move(extensions), std::move(load)};
 }
@@ -76,7 +82,8 @@ std::vector<std::string> Resources::ExtensionsFor(std::type_index type, bool isR
   return it == State().loaders.end() ? std::vector<std::string>{} : it->second.extensions;
 }
 
-std::shared_ptr<void> Resources::LoadAny(std::type_index type, const std::string& path, bool logMissing) {
+std::shared_ptr<void> Resources::LoadAny(std::type_index type, const std::string& path,
+                                         bool logMissing) {
   ResourceState& s = State();
   auto key = std::make_pair(type, path);
   if (auto hit = s.cache.find(key); hit != s.cache.end()) return hit->second;
@@ -130,7 +137,8 @@ std::shared_ptr<Record> Resources::LoadRecord(const std::string& path, std::type
     const TypeInfo<Record>* info = Registry::Instance().FindRecord(json["type"].get<std::string>());
     if (!info || !info->make) {
       LoadContext::Scope at(context, "type");
-      context.Error("expected a registered record type, got '" + json["type"].get<std::string>() + "'");
+      context.Error("expected a registered record type, got '" + json["type"].get<std::string>() +
+                    "'");
       return nullptr;
     }
     std::unique_ptr<Record> made = info->make();

@@ -23,7 +23,8 @@ struct TextAsset {
 
 class Resources {
  public:
-  using AnyLoader = std::function<std::shared_ptr<void>(const std::string& bytes, const std::string& path)>;
+  using AnyLoader =
+      std::function<std::shared_ptr<void>(const std::string& bytes, const std::string& path)>;
 
   /// The content every later load reads from.
   static void Mount(std::shared_ptr<FileSystem> files);
@@ -33,8 +34,9 @@ class Resources {
 
   /// Registers how a type is read: the extensions tried in order and the loader.
   template <class T>
-  static void RegisterLoader(std::vector<std::string> extensions,
-                             std::function<std::shared_ptr<T>(const std::string&, const std::string&)> load) {
+  static void RegisterLoader(
+      std::vector<std::string> extensions,
+      std::function<std::shared_ptr<T>(const std::string&, const std::string&)> load) {
     RegisterAny(typeid(T), std::move(extensions),
                 [load](const std::string& bytes, const std::string& path) -> std::shared_ptr<void> {
                   return load(bytes, path);
@@ -55,9 +57,11 @@ class Resources {
   template <class T>
   [[nodiscard]] static std::vector<std::shared_ptr<T>> LoadAll(const std::string& folder) {
     std::vector<std::shared_ptr<T>> out;
-    for (const std::string& path : PathsIn(folder, ExtensionsFor(typeid(T), std::is_base_of_v<Record, T>))) {
+    for (const std::string& path :
+         PathsIn(folder, ExtensionsFor(typeid(T), std::is_base_of_v<Record, T>))) {
       if constexpr (std::is_base_of_v<Record, T>) {
-        if (auto r = std::dynamic_pointer_cast<T>(LoadRecord(path, typeid(T), false))) out.push_back(r);
+        if (auto r = std::dynamic_pointer_cast<T>(LoadRecord(path, typeid(T), false)))
+          out.push_back(r);
       } else {
         if (auto r = std::static_pointer_cast<T>(LoadAny(typeid(T), path, false))) out.push_back(r);
       }
@@ -66,8 +70,10 @@ class Resources {
   }
 
  private:
-  static void RegisterAny(std::type_index type, std::vector<std::string> extensions, AnyLoader load);
-  static std::shared_ptr<void> LoadAny(std::type_index type, const std::string& path, bool logMissing);
+  static void RegisterAny(std::type_index type, std::vector<std::string> extensions,
+                          AnyLoader load);
+  static std::shared_ptr<void> LoadAny(std::type_index type, const std::string& path,
+                                       bool logMissing);
   static std::shared_ptr<Record> LoadRecord(const std::string& path, std::type_index wanted,
                                             bool logMismatch = true);
   static std::vector<std::string> ExtensionsFor(std::type_index type, bool isRecord);

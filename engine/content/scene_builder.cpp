@@ -26,13 +26,17 @@ void ReadTransform(const nlohmann::json& j, Transform& t, LoadContext& c) {
       t.SetLocalPosition(p);
     } else if (key == "rotation") {
       Vec3 e = t.localEulerAngles();
-      if (value.is_number()) e.z = value.get<float>();
-      else FieldCodec<Vec3>::Load(value, e, c);
+      if (value.is_number())
+        e.z = value.get<float>();
+      else
+        FieldCodec<Vec3>::Load(value, e, c);
       t.SetLocalEulerAngles(e);
     } else if (key == "scale") {
       Vec3 s = t.localScale();
-      if (value.is_number()) s = {value.get<float>(), value.get<float>(), 1};
-      else FieldCodec<Vec3>::Load(value, s, c);
+      if (value.is_number())
+        s = {value.get<float>(), value.get<float>(), 1};
+      else
+        FieldCodec<Vec3>::Load(value, s, c);
       t.SetLocalScale(s);
     } else {
       c.Error("expected position, rotation or scale, got '" + key + "'");
@@ -42,11 +46,12 @@ void ReadTransform(const nlohmann::json& j, Transform& t, LoadContext& c) {
 
 void ReadRect(const nlohmann::json& j, Transform& t, LoadContext& c) {
   LoadContext::Scope at(c, "rect");
-  if (!j.is_object()) return c.Error("expected {\"anchorMin\", \"anchorMax\", \"pivot\", \"size\", \"position\"}");
+  if (!j.is_object())
+    return c.Error("expected {\"anchorMin\", \"anchorMax\", \"pivot\", \"size\", \"position\"}");
   RectData r = t.rectData().value_or(RectData{});
   for (const auto& [key, value] : j.items()) {
     LoadContext::Scope field(c, key);
-    Vec2* target = key == "anchorMin"  ? &r.anchorMin
+    Vec2* target = key == "anchorMin"   ? &r.anchorMin
                    : key == "anchorMax" ? &r.anchorMax
                    : key == "pivot"     ? &r.pivot
                    : key == "size"      ? &r.sizeDelta
@@ -69,8 +74,10 @@ void ReadFields(const nlohmann::json& entry, const TypeInfo<Component>& info, Co
     if (skipped) continue;
     LoadContext::Scope at(c, key);
     if (key == "enabled") {
-      if (!value.is_boolean()) c.Error("expected true or false");
-      else component.SetEnabled(value.get<bool>());
+      if (!value.is_boolean())
+        c.Error("expected true or false");
+      else
+        component.SetEnabled(value.get<bool>());
       continue;
     }
     const FieldInfo<Component>* field = info.FindField(key);
@@ -109,7 +116,8 @@ void ReadChildren(const nlohmann::json& list, SceneObject& object, LoadContext& 
   if (!list.is_array()) return c.Error("expected a list of child objects");
   for (std::size_t i = 0; i < list.size(); ++i) {
     LoadContext::Scope item(c, std::to_string(i));
-    if (auto child = SceneBuilder::BuildObject(list[i], c, depth)) object.AddChild(std::move(child));
+    if (auto child = SceneBuilder::BuildObject(list[i], c, depth))
+      object.AddChild(std::move(child));
   }
 }
 
@@ -151,15 +159,21 @@ void ApplyOverride(const nlohmann::json& o, SceneObject& root, LoadContext& c) {
   for (const auto& [key, value] : o.items()) {
     LoadContext::Scope at(c, key);
     if (key == "path") continue;
-    if (key == "active" && value.is_boolean()) target->SetActive(value.get<bool>());
-    else if (key == "name" && value.is_string()) target->SetName(value.get<std::string>());
-    else if (key == "transform") ReadTransform(value, target->transform(), c);
-    else if (key == "rect") ReadRect(value, target->transform(), c);
-    else c.Error("expected active, name, transform, rect or component fields, got '" + key + "'");
+    if (key == "active" && value.is_boolean())
+      target->SetActive(value.get<bool>());
+    else if (key == "name" && value.is_string())
+      target->SetName(value.get<std::string>());
+    else if (key == "transform")
+      ReadTransform(value, target->transform(), c);
+    else if (key == "rect")
+      ReadRect(value, target->transform(), c);
+    else
+      c.Error("expected active, name, transform, rect or component fields, got '" + key + "'");
   }
 }
 
-std::unique_ptr<SceneObject> BuildTemplateTree(const ObjectTemplate& t, LoadContext& outer, int depth) {
+std::unique_ptr<SceneObject> BuildTemplateTree(const ObjectTemplate& t, LoadContext& outer,
+                                               int depth) {
   LoadContext inner(t.path() + ".json");
   auto root = std::make_shared<SceneObject*>(nullptr);
   inner.PushResolver([root](const std::string& path) { return FindRelative(*root, path); });
@@ -172,7 +186,9 @@ std::unique_ptr<SceneObject> BuildTemplateTree(const ObjectTemplate& t, LoadCont
 
 }  // namespace
 
-std::string ObjectTemplate::name() const { return ObjectTemplateName(root_); }
+std::string ObjectTemplate::name() const {
+  return ObjectTemplateName(root_);
+}
 
 std::unique_ptr<SceneObject> SceneBuilder::BuildObject(const nlohmann::json& entry, LoadContext& c,
                                                        int depth) {
@@ -206,12 +222,16 @@ std::unique_ptr<SceneObject> SceneBuilder::BuildObject(const nlohmann::json& ent
   for (const auto& [key, value] : entry.items()) {
     if (key == "name") {
       LoadContext::Scope at(c, key);
-      if (!value.is_string()) c.Error("expected the object's name as a text");
-      else object->SetName(value.get<std::string>());
+      if (!value.is_string())
+        c.Error("expected the object's name as a text");
+      else
+        object->SetName(value.get<std::string>());
     } else if (key == "active") {
       LoadContext::Scope at(c, key);
-      if (!value.is_boolean()) c.Error("expected true or false");
-      else object->SetActive(value.get<bool>());
+      if (!value.is_boolean())
+        c.Error("expected true or false");
+      else
+        object->SetActive(value.get<bool>());
     } else if (key == "transform") {
       ReadTransform(value, object->transform(), c);
     } else if (key == "rect") {
@@ -236,7 +256,8 @@ std::unique_ptr<SceneObject> SceneBuilder::BuildObject(const nlohmann::json& ent
       }
     } else if (key != "template" && key != "comment") {
       LoadContext::Scope at(c, key);
-      c.Error("expected name, active, transform, rect, components, children, template or overrides");
+      c.Error(
+          "expected name, active, transform, rect, components, children, template or overrides");
     }
   }
   return object;

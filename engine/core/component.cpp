@@ -6,7 +6,9 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return owner_->transform(); }
+Transform& Component::transform() const {
+  return owner_->transform();
+}
 
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
@@ -21,7 +23,9 @@ bool Component::isActiveAndEnabled() const {
   return enabled_ && owner_ && owner_->activeInHierarchy();
 }
 
-std::string Component::TypeName() const { return TypeNames::Of(typeid(*this)); }
+std::string Component::TypeName() const {
+  return TypeNames::Of(typeid(*this));
+}
 
 RoutineHandle Component::StartRoutine(Routine routine, std::string name) {
   return Runtime::Current().routines().Start(*this, std::move(routine), std::move(name));
@@ -35,6 +39,8 @@ void Component::StopRoutine(std::string_view name) {
   Runtime::Current().routines().StopNamed(*this, name);
 }
 
-void Component::StopAllRoutines() { Runtime::Current().routines().StopAllOf(*this); }
+void Component::StopAllRoutines() {
+  Runtime::Current().routines().StopAllOf(*this);
+}
 
 }  // namespace engine

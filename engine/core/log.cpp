@@ -30,7 +30,9 @@ const char* LevelName(LogLevel level) {
   return "info";
 }
 
-std::string PathOf(const SceneObject* object) { return object ? object->Path() : std::string(); }
+std::string PathOf(const SceneObject* object) {
+  return object ? object->Path() : std::string();
+}
 std::string PathOf(const Component* component) {
   return component && !component->released() ? component->object().Path() : std::string();
 }
@@ -48,23 +50,41 @@ void Log::Write(LogLevel level, std::string_view message, std::string context) {
   s.entries.push_back({level, std::string(message), std::move(context)});
 }
 
-void Log::Info(std::string_view m) { Write(LogLevel::Info, m); }
-void Log::Info(std::string_view m, const SceneObject* c) { Write(LogLevel::Info, m, PathOf(c)); }
-void Log::Info(std::string_view m, const Component* c) { Write(LogLevel::Info, m, PathOf(c)); }
-void Log::Warning(std::string_view m) { Write(LogLevel::Warning, m); }
+void Log::Info(std::string_view m) {
+  Write(LogLevel::Info, m);
+}
+void Log::Info(std::string_view m, const SceneObject* c) {
+  Write(LogLevel::Info, m, PathOf(c));
+}
+void Log::Info(std::string_view m, const Component* c) {
+  Write(LogLevel::Info, m, PathOf(c));
+}
+void Log::Warning(std::string_view m) {
+  Write(LogLevel::Warning, m);
+}
 void Log::Warning(std::string_view m, const SceneObject* c) {
   Write(LogLevel::Warning, m, PathOf(c));
 }
 void Log::Warning(std::string_view m, const Component* c) {
   Write(LogLevel::Warning, m, PathOf(c));
 }
-void Log::Error(std::string_view m) { Write(LogLevel::Error, m); }
-void Log::Error(std::string_view m, const SceneObject* c) { Write(LogLevel::Error, m, PathOf(c)); }
-void Log::Error(std::string_view m, const Component* c) { Write(LogLevel::Error, m, PathOf(c)); }
+void Log::Error(std::string_view m) {
+  Write(LogLevel::Error, m);
+}
+void Log::Error(std::string_view m, const SceneObject* c) {
+  Write(LogLevel::Error, m, PathOf(c));
+}
+void Log::Error(std::string_view m, const Component* c) {
+  Write(LogLevel::Error, m, PathOf(c));
+}
 
-const std::vector<LogEntry>& Log::Entries() { return State().entries; }
+const std::vector<LogEntry>& Log::Entries() {
+  return State().entries;
+}
 
-bool Log::Contains(std::string_view text) { return Count(text) > 0; }
+bool Log::Contains(std::string_view text) {
+  return Count(text) > 0;
+}
 
 int Log::Count(std::string_view text) {
   int n = 0;
@@ -73,7 +93,11 @@ int Log::Count(std::string_view text) {
   return n;
 }
 
-void Log::Clear() { State().entries.clear(); }
-void Log::SetEcho(bool echo) { State().echo = echo; }
+void Log::Clear() {
+  State().entries.clear();
+}
+void Log::SetEcho(bool echo) {
+  State().echo = echo;
+}
 
 }  // namespace engine

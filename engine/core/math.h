@@ -13,8 +13,16 @@ struct Vec2 {
   constexpr Vec2 operator-() const { return {-x, -y}; }
   constexpr Vec2 operator*(float s) const { return {x * s, y * s}; }
   constexpr Vec2 operator/(float s) const { return {x / s, y / s}; }
-  Vec2& operator+=(Vec2 o) { x += o.x; y += o.y; return *this; }
-  Vec2& operator-=(Vec2 o) { x -= o.x; y -= o.y; return *this; }
+  Vec2& operator+=(Vec2 o) {
+    x += o.x;
+    y += o.y;
+    return *this;
+  }
+  Vec2& operator-=(Vec2 o) {
+    x -= o.x;
+    y -= o.y;
+    return *this;
+  }
   constexpr bool operator==(const Vec2&) const = default;
   [[nodiscard]] float Length() const { return std::sqrt(x * x + y * y); }
   [[nodiscard]] Vec2 Normalized() const {
@@ -33,7 +41,12 @@ struct Vec3 {
   constexpr Vec3 operator+(Vec3 o) const { return {x + o.x, y + o.y, z + o.z}; }
   constexpr Vec3 operator-(Vec3 o) const { return {x - o.x, y - o.y, z - o.z}; }
   constexpr Vec3 operator*(float s) const { return {x * s, y * s, z * s}; }
-  Vec3& operator+=(Vec3 o) { x += o.x; y += o.y; z += o.z; return *this; }
+  Vec3& operator+=(Vec3 o) {
+    x += o.x;
+    y += o.y;
+    z += o.z;
+    return *this;
+  }
   constexpr bool operator==(const Vec3&) const = default;
   [[nodiscard]] constexpr Vec2 xy() const { return {x, y}; }
   [[nodiscard]] float Length() const { return std::sqrt(x * x + y * y + z * z); }
@@ -48,7 +61,11 @@ struct Color {
 inline constexpr float kDegToRad = 0.01745329252f;
 inline constexpr float kRadToDeg = 57.29578f;
 
-[[nodiscard]] inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
-[[nodiscard]] inline float Clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
+[[nodiscard]] inline float Lerp(float a, float b, float t) {
+  return a + (b - a) * t;
+}
+[[nodiscard]] inline float Clamp01(float v) {
+  return v < 0 ? 0 : (v > 1 ? 1 : v);
+}
 
 }  // namespace engine

@@ -54,11 +54,15 @@ void ObjectTable::Remove(Handle handle) {
   --t.live;
 }
 
-std::size_t ObjectTable::LiveCount() { return TheTable().live; }
+std::size_t ObjectTable::LiveCount() {
+  return TheTable().live;
+}
 
 Tracked::Tracked() : handle_(ObjectTable::Add(this)) {}
 
-Tracked::~Tracked() { Release(); }
+Tracked::~Tracked() {
+  Release();
+}
 
 void Tracked::Release() {
   if (released_) return;

@@ -104,8 +104,11 @@ struct WaitSeconds {
   explicit WaitSeconds(double s) : seconds(s) {}
   [[nodiscard]] bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle h) const noexcept {
-    h.promise().wait = {RoutineWait::Kind::ScaledSeconds, RoutineClock::Frame(),
-                        RoutineClock::ScaledTime() + seconds, {}, {}};
+    h.promise().wait = {RoutineWait::Kind::ScaledSeconds,
+                        RoutineClock::Frame(),
+                        RoutineClock::ScaledTime() + seconds,
+                        {},
+                        {}};
   }
   void await_resume() const noexcept {}
 };
@@ -116,8 +119,11 @@ struct WaitRealSeconds {
   explicit WaitRealSeconds(double s) : seconds(s) {}
   [[nodiscard]] bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle h) const noexcept {
-    h.promise().wait = {RoutineWait::Kind::RealSeconds, RoutineClock::Frame(),
-                        RoutineClock::RealTime() + seconds, {}, {}};
+    h.promise().wait = {RoutineWait::Kind::RealSeconds,
+                        RoutineClock::Frame(),
+                        RoutineClock::RealTime() + seconds,
+                        {},
+                        {}};
   }
   void await_resume() const noexcept {}
 };
@@ -128,8 +134,8 @@ struct WaitUntil {
   explicit WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
   [[nodiscard]] bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle h) noexcept {
-    h.promise().wait = {RoutineWait::Kind::Until, RoutineClock::Frame(), 0, {},
-                        std::move(predicate)};
+    h.promise().wait = {
+        RoutineWait::Kind::Until, RoutineClock::Frame(), 0, {}, std::move(predicate)};
   }
   void await_resume() const noexcept {}
 };

@@ -18,11 +18,19 @@ void Routine::promise_type::unhandled_exception() noexcept {
   Log::Error("A routine ended with an exception");
 }
 
-uint64_t RoutineClock::Frame() { return Runtime::Current().time().frameCount(); }
-double RoutineClock::ScaledTime() { return Runtime::Current().time().time(); }
-double RoutineClock::RealTime() { return Runtime::Current().time().realTime(); }
+uint64_t RoutineClock::Frame() {
+  return Runtime::Current().time().frameCount();
+}
+double RoutineClock::ScaledTime() {
+  return Runtime::Current().time().time();
+}
+double RoutineClock::RealTime() {
+  return Runtime::Current().time().realTime();
+}
 
-RoutineScheduler::~RoutineScheduler() { Clear(); }
+RoutineScheduler::~RoutineScheduler() {
+  Clear();
+}
 
 void RoutineScheduler::Clear() {
   for (uint32_t slot = 1; slot < entries_.size(); ++slot) {

@@ -39,7 +39,9 @@ Runtime& Runtime::Current() {
   return *current;
 }
 
-bool Runtime::Exists() { return current != nullptr; }
+bool Runtime::Exists() {
+  return current != nullptr;
+}
 
 // --- Frame ------------------------------------------------------------------
 
@@ -111,8 +113,10 @@ void Runtime::RunEndOfFrameDestroys() {
     batch.swap(pendingDestroys_);
     for (Handle h : batch) {
       Tracked* t = ObjectTable::Resolve(h);
-      if (auto* o = dynamic_cast<SceneObject*>(t)) DestroyNow(*o);
-      else if (auto* c = dynamic_cast<Component*>(t)) DestroyNow(*c);
+      if (auto* o = dynamic_cast<SceneObject*>(t))
+        DestroyNow(*o);
+      else if (auto* c = dynamic_cast<Component*>(t))
+        DestroyNow(*c);
     }
   }
   deadComponents_.clear();
@@ -134,7 +138,9 @@ void Runtime::Shutdown() {
 
 // --- Scenes -----------------------------------------------------------------
 
-void Runtime::SetSceneSource(std::unique_ptr<SceneSource> source) { source_ = std::move(source); }
+void Runtime::SetSceneSource(std::unique_ptr<SceneSource> source) {
+  source_ = std::move(source);
+}
 
 bool Runtime::LoadScene(const std::string& name) {
   if (!source_ || source_->IndexOf(name) < 0) {
@@ -211,8 +217,10 @@ void Runtime::PlaceAt(std::unique_ptr<SceneObject> object, SceneObject* parent, 
   SceneObject& ref = *object;
   ref.parent_ = parent;
   SetSceneOfTree(ref, &scene);
-  if (parent) parent->children_.push_back(std::move(object));
-  else scene.roots_.push_back(std::move(object));
+  if (parent)
+    parent->children_.push_back(std::move(object));
+  else
+    scene.roots_.push_back(std::move(object));
 }
 
 void Runtime::SetSceneOfTree(SceneObject& object, Scene* scene) {

@@ -151,7 +151,7 @@ class Runtime {
   std::unique_ptr<Scene> activeScene_;
   std::unique_ptr<Scene> persistentScene_;
   std::optional<std::string> pendingLoad_;
-  std::vector<Handle> switchedOn_;      // frame-callback order
+  std::vector<Handle> switchedOn_;  // frame-callback order
   std::vector<Handle> pendingStarts_;
   std::vector<Handle> pendingDestroys_;
   struct DelayedDestroy {

@@ -19,8 +19,10 @@ void SceneObject::SetActive(bool active) {
   bool parentActive = parent_ ? parent_->activeInHierarchy_ : true;
   if (!parentActive) return;
   Runtime& rt = Runtime::Current();
-  if (active) rt.ActivateTree(*this);
-  else rt.DeactivateTree(*this);
+  if (active)
+    rt.ActivateTree(*this);
+  else
+    rt.DeactivateTree(*this);
 }
 
 SceneObject* SceneObject::child(int index) const {
@@ -38,7 +40,8 @@ int SceneObject::siblingIndex() const {
 void SceneObject::SetSiblingIndex(int index) {
   if (!parent_ && !scene_) return;
   auto& list = parent_ ? parent_->children_ : scene_->roots_;
-  auto it = std::find_if(list.begin(), list.end(), [this](const auto& p) { return p.get() == this; });
+  auto it =
+      std::find_if(list.begin(), list.end(), [this](const auto& p) { return p.get() == this; });
   if (it == list.end()) return;
   std::unique_ptr<SceneObject> owned = std::move(*it);
   list.erase(it);

@@ -14,7 +14,9 @@ class CodeSceneSource : public engine::SceneSource {
  public:
   using Builder = std::function<void(std::vector<std::unique_ptr<engine::SceneObject>>&)>;
   /// Adds a scene at the next build index.
-  void Add(std::string name, Builder builder) { scenes_.push_back({std::move(name), std::move(builder)}); }
+  void Add(std::string name, Builder builder) {
+    scenes_.push_back({std::move(name), std::move(builder)});
+  }
   int IndexOf(const std::string& name) const override {
     for (std::size_t i = 0; i < scenes_.size(); ++i)
       if (scenes_[i].name == name) return static_cast<int>(i);
@@ -25,7 +27,8 @@ class CodeSceneSource : public engine::SceneSource {
                ? scenes_[static_cast<std::size_t>(index)].name
                : std::string();
   }
-  bool Build(const std::string& name, std::vector<std::unique_ptr<engine::SceneObject>>& roots) override {
+  bool Build(const std::string& name,
+             std::vector<std::unique_ptr<engine::SceneObject>>& roots) override {
     int i = IndexOf(name);
     if (i < 0) return false;
     scenes_[static_cast<std::size_t>(i)].builder(roots);

@@ -39,7 +39,10 @@ class Sample : public Component {
 
   std::vector<std::string> calls;
   void Ping() { calls.push_back("ping"); }
-  void SetCount(int n) { count = n; calls.push_back("count" + std::to_string(n)); }
+  void SetCount(int n) {
+    count = n;
+    calls.push_back("count" + std::to_string(n));
+  }
   void SetTitle(std::string t) { title = std::move(t); }
   void Point(SceneObject* o) { calls.push_back(o ? "point:" + o->name() : "point:none"); }
 };
@@ -55,7 +58,8 @@ class SceneLoadingTest : public testsupport::RuntimeTest {
   void SetUp() override {
     RuntimeTest::SetUp();
     Registry& reg = Registry::Instance();
-    reg.Enum<Mood>("Mood", {{"Calm", Mood::Calm}, {"Happy", Mood::Happy}, {"Sleepy", Mood::Sleepy}});
+    reg.Enum<Mood>("Mood",
+                   {{"Calm", Mood::Calm}, {"Happy", Mood::Happy}, {"Sleepy", Mood::Sleepy}});
     reg.Component<Sample>("Sample")
         .Field("flag", &Sample::flag)
         .Field("count", &Sample::count)
@@ -182,8 +186,10 @@ TEST_F(SceneLoadingTest, CopiesPointInsideAtTheCopiesAndOutsideAtTheOriginals) {
   Sample* s = original->GetComponent<Sample>();
   s->list = {Ref<SceneObject>(&outside), Ref<SceneObject>(original->child(0))};
   s->onPress.AddPersistentCall({Ref<SceneObject>(original->child(0)),
-                                Ref<Component>(original->child(0)->GetComponent<Sample>()), "Sample",
-                                "Ping", {}});
+                                Ref<Component>(original->child(0)->GetComponent<Sample>()),
+                                "Sample",
+                                "Ping",
+                                {}});
   SceneObject* copy = Instantiate(*original);
   ASSERT_NE(copy, nullptr);
   EXPECT_EQ(copy->name(), "Page(Clone)(Clone)");
@@ -220,7 +226,8 @@ TEST_F(SceneLoadingTest, MalformedContentIsReportedWithFileAndPathAndNothingLoad
     const char* expected;
   } cases[] = {
       {R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})",
-       "scenes/Bad.json: at /objects/0/components/0/type: expected a registered component type, got 'Nope'"},
+       "scenes/Bad.json: at /objects/0/components/0/type: expected a registered component type, "
+       "got 'Nope'"},
       {R"({"objects": [{"name": "A", "components": [{"type": "Sample", "cout": 1}]}]})",
        "at /objects/0/components/0/cout: expected a field of Sample, got 'cout'"},
       {R"({"objects": [{"name": "A", "components": [{"type": "Sample", "count": "three"}]}]})",
@@ -237,7 +244,8 @@ TEST_F(SceneLoadingTest, MalformedContentIsReportedWithFileAndPathAndNothingLoad
       {R"({"objects": [{"name": "A", "components": [{"type": "Sample", "onPress": [
           {"target": "A", "component": "Sample", "call": "SetCount", "arg": "x"}]}]}]})",
        "onPress/0/arg: expected a whole number as the argument"},
-      {R"({"objects": {"name": "A"}})", "scenes/Bad.json: at /: expected {\"objects\": [object entries]}"},
+      {R"({"objects": {"name": "A"}})",
+       "scenes/Bad.json: at /: expected {\"objects\": [object entries]}"},
       {R"({"objects": [)", "scenes/Bad.json: at /: expected valid JSON"},
   };
   Write("templates/Self.json", R"({"name": "Self", "children": [{"template": "templates/Self"}]})");

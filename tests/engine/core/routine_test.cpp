@@ -110,7 +110,8 @@ TEST_F(RoutineTest, WaitingForAnotherRoutineResumesWhenItEnds) {
   host_->StartRoutine(host_->Outer());
   EXPECT_EQ(host_->steps, (std::vector<std::string>{"outer-begin", "inner0"}));
   Seconds(0.5);
-  EXPECT_EQ(host_->steps, (std::vector<std::string>{"outer-begin", "inner0", "inner-end", "outer-end"}));
+  EXPECT_EQ(host_->steps,
+            (std::vector<std::string>{"outer-begin", "inner0", "inner-end", "outer-end"}));
 }
 
 TEST_F(RoutineTest, StopByHandleByNameAndAll) {
