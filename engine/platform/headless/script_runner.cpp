@@ -143,20 +143,20 @@ bool ScriptRunner::Tap(const json& target) {
   return true;
 }
 
-bool ScriptRunner::Drag(const json& spec, bool isSwipe) {
-  if (!spec.is_object() || !spec.contains("from")) return Fail("expected {\"from\": ..., ...}");
+bool ScriptRunner::Drag(const json& args, bool isSwipe) {
+  if (!args.is_object() || !args.contains("from")) return Fail("expected {\"from\": ..., ...}");
   Vec2 from, to;
-  if (!Resolve(spec["from"], from)) return false;
+  if (!Resolve(args["from"], from)) return false;
   if (isSwipe) {
-    const json& by = spec.value("by", json::array({200, 0}));
+    const json& by = args.value("by", json::array({200, 0}));
     if (!by.is_array() || by.size() != 2) return Fail("\"by\" is [dx, dy]");
     to = {from.x + by[0].get<float>(), from.y + by[1].get<float>()};
   } else {
-    if (!spec.contains("to")) return Fail("a drag needs \"to\"");
-    if (!Resolve(spec["to"], to)) return false;
+    if (!args.contains("to")) return Fail("a drag needs \"to\"");
+    if (!Resolve(args["to"], to)) return false;
   }
   std::optional<double> seconds =
-      PlayableSeconds(spec.value("seconds", json(isSwipe ? 0.15 : 0.5)), frameSeconds_);
+      PlayableSeconds(args.value("seconds", json(isSwipe ? 0.15 : 0.5)), frameSeconds_);
   if (!seconds) return Fail(std::string("malformed step: \"seconds\" ") + kSecondsExpected);
   int moves = FramesFor(*seconds, frameSeconds_);
   pointer_ = from;
@@ -167,26 +167,26 @@ bool ScriptRunner::Drag(const json& spec, bool isSwipe) {
     pointer_ = {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t};
     Frame();
   }
-  if (!spec.value("hold", false)) {
+  if (!args.value("hold", false)) {
     pointerDown_ = false;
     Frame();
   }
   return true;
 }
 
-std::string ScriptRunner::Check(const json& spec) {
-  if (!spec.is_object()) return "an expectation is an object";
+std::string ScriptRunner::Check(const json& args) {
+  if (!args.is_object()) return "an expectation is an object";
   std::ostringstream differs;
-  if (spec.contains("scene")) {
+  if (args.contains("scene")) {
     std::string name = ports_.ActiveSceneName();
-    if (name != spec["scene"].get<std::string>())
-      differs << "the active scene is '" << name << "', expected " << spec["scene"] << ". ";
+    if (name != args["scene"].get<std::string>())
+      differs << "the active scene is '" << name << "', expected " << args["scene"] << ". ";
   }
-  if (spec.contains("pref")) {
-    std::string key = spec["pref"].get<std::string>();
+  if (args.contains("pref")) {
+    std::string key = args["pref"].get<std::string>();
     std::optional<int> value = ports_.PreferenceOf(key);
-    if (spec.contains("equals")) {
-      int expected = spec["equals"].get<int>();
+    if (args.contains("equals")) {
+      int expected = args["equals"].get<int>();
       if (value != expected)
         differs << "preference '" << key << "' is "
                 << (value ? std::to_string(*value) : std::string("absent")) << ", expected "
@@ -195,46 +195,46 @@ std::string ScriptRunner::Check(const json& spec) {
       differs << "preference '" << key << "' is absent. ";
     }
   }
-  if (spec.contains("object")) {
-    std::string path = spec["object"].get<std::string>();
+  if (args.contains("object")) {
+    std::string path = args["object"].get<std::string>();
     std::optional<bool> active = ports_.ActiveOf(path);
-    if (spec.contains("exists") && active.has_value() != spec["exists"].get<bool>())
+    if (args.contains("exists") && active.has_value() != args["exists"].get<bool>())
       differs << "object '" << path << (active ? "' exists" : "' does not exist") << ". ";
-    if (spec.contains("active")) {
-      bool expected = spec["active"].get<bool>();
+    if (args.contains("active")) {
+      bool expected = args["active"].get<bool>();
       if (!active)
         differs << "no object '" << path << "'. ";
       else if (*active != expected)
         differs << "object '" << path << "' is " << (*active ? "active" : "inactive")
                 << ", expected " << (expected ? "active" : "inactive") << ". ";
     }
-    if (spec.contains("text") || spec.contains("textContains")) {
+    if (args.contains("text") || args.contains("textContains")) {
       std::optional<std::string> text = ports_.TextOf(path);
       if (!text) {
         differs << "object '" << path << "' has no label. ";
-      } else if (spec.contains("text") && *text != spec["text"].get<std::string>()) {
-        differs << "label '" << path << "' reads " << json(*text) << ", expected " << spec["text"]
+      } else if (args.contains("text") && *text != args["text"].get<std::string>()) {
+        differs << "label '" << path << "' reads " << json(*text) << ", expected " << args["text"]
                 << ". ";
-      } else if (spec.contains("textContains") &&
-                 text->find(spec["textContains"].get<std::string>()) == std::string::npos) {
+      } else if (args.contains("textContains") &&
+                 text->find(args["textContains"].get<std::string>()) == std::string::npos) {
         differs << "label '" << path << "' reads " << json(*text) << ", expected it to contain "
-                << spec["textContains"] << ". ";
+                << args["textContains"] << ". ";
       }
     }
   }
-  if (spec.contains("log")) {
-    if (!Log::Contains(spec["log"].get<std::string>()))
-      differs << "the log has no message containing " << spec["log"] << ". ";
+  if (args.contains("log")) {
+    if (!Log::Contains(args["log"].get<std::string>()))
+      differs << "the log has no message containing " << args["log"] << ". ";
   }
   std::string out = differs.str();
   if (!out.empty()) out.pop_back();
   return out;
 }
 
-bool ScriptRunner::Expect(const json& spec) {
+bool ScriptRunner::Expect(const json& args) {
   std::string differs;
   try {
-    differs = Check(spec);
+    differs = Check(args);
   } catch (const json::exception& e) {
     return Fail(std::string("malformed expectation: ") + e.what());
   }

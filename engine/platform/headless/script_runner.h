@@ -67,11 +67,11 @@ class ScriptRunner {
   bool Resolve(const nlohmann::json& value, Vec2& out);
   bool Tap(const nlohmann::json& target);
   bool Press(const nlohmann::json& target, bool down);
-  bool Drag(const nlohmann::json& spec, bool isSwipe);
-  bool Expect(const nlohmann::json& spec);
-  bool WaitUntil(const nlohmann::json& spec);
+  bool Drag(const nlohmann::json& args, bool isSwipe);
+  bool Expect(const nlohmann::json& args);
+  bool WaitUntil(const nlohmann::json& args);
   /// Checks one expectation; an empty text when it holds, otherwise what differs.
-  std::string Check(const nlohmann::json& spec);
+  std::string Check(const nlohmann::json& args);
   bool Fail(const std::string& message);
 
   Runtime& runtime_;
