@@ -2,41 +2,19 @@
 // the game while it grows, the scene change through the cover fade, and the
 // falling body that takes a collectable. Each script holds its own
 // expectations; the screenshots are checked where the dimming is the point.
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
-#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include "tests/support/run_app.h"
+#include "tests/e2e/scripted_app.h"
 #include "tests/support/runtime_fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// Mean brightness of the columns [0, columns) of a screenshot (all of it by
-// default), 0 (black) to 1 (white); negative when unreadable.
-double MeanBrightness(const fs::path& png, int columns = 1 << 30) {
-  std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> loaded(IMG_Load(png.string().c_str()),
-                                                              SDL_FreeSurface);
-  if (!loaded) return -1;
-  std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> rgba(
-      SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-  if (!rgba) return -1;
-  const int width = std::min(columns, rgba->w);
-  double sum = 0;
-  for (int y = 0; y < rgba->h; ++y) {
-    const auto* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
-    for (int x = 0; x < width; ++x) sum += (row[4 * x] + row[4 * x + 1] + row[4 * x + 2]) / 3.0;
-  }
-  return sum / (255.0 * width * rgba->h);
-}
 
 struct Demo {
   const char* scene;
@@ -54,15 +32,12 @@ class PresentationDemoTest : public testing::TestWithParam<Demo> {
   void TearDown() override { fs::remove_all(folder_); }
 
   testsupport::AppRun Play(const Demo& demo) {
-    return testsupport::RunApp(
-        STORYBOOK_BINARY,
-        {"--headless", "--scene", demo.scene, "--script",
-         (fs::path(STORYBOOK_ASSETS_DIR) / "scripts" / demo.script).string(), "--screenshots",
-         shots().string(), "--data-dir", (folder_ / "data").string(), "--seed", "1"});
+    return e2e::PlayScript(demo.script, folder_ / "data", shots(),
+                           {"--scene", demo.scene, "--seed", "1"});
   }
   [[nodiscard]] fs::path shots() const { return folder_ / "shots"; }
   [[nodiscard]] double Brightness(const std::string& name, int columns = 1 << 30) const {
-    return MeanBrightness(shots() / (name + ".png"), columns);
+    return e2e::MeanBrightness(shots() / (name + ".png"), columns);
   }
 
   fs::path folder_;

@@ -3,37 +3,25 @@
 // the decision and its points, and the play button that leaves the book.
 // The scripts (assets/scripts/basquete_book_1_*.json) hold the steps and the
 // expectations; these tests run them and check what they leave behind.
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
-#include <memory>
 #include <optional>
 
-#include "tests/support/run_app.h"
+#include "tests/e2e/scripted_app.h"
 #include "tests/support/runtime_fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
-
-Surface LoadRgba(const fs::path& png) {
-  Surface loaded(IMG_Load(png.string().c_str()), SDL_FreeSurface);
-  if (!loaded) return Surface(nullptr, SDL_FreeSurface);
-  return Surface(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0),
-                 SDL_FreeSurface);
-}
-
 // Mean difference (0 to 1) of two pictures over a rectangle given in pixels
 // from the top left; nothing when a picture is missing or too small.
 std::optional<double> RegionDifference(const fs::path& a, const fs::path& b, int left, int top,
                                        int width, int height) {
-  Surface first = LoadRgba(a);
-  Surface second = LoadRgba(b);
+  e2e::Surface first = e2e::LoadRgba(a);
+  e2e::Surface second = e2e::LoadRgba(b);
   if (!first || !second) return std::nullopt;
   for (const SDL_Surface* s : {first.get(), second.get()})
     if (s->w < left + width || s->h < top + height) return std::nullopt;
@@ -58,10 +46,7 @@ class BasqueteBookTest : public testing::Test {
     fs::remove_all(shots_);
   }
   testsupport::AppRun Play(const std::string& script) {
-    fs::path file = fs::path(STORYBOOK_ASSETS_DIR) / "scripts" / script;
-    return testsupport::RunApp(STORYBOOK_BINARY,
-                               {"--headless", "--script", file.string(), "--screenshots",
-                                shots_.string(), "--data-dir", data_.string(), "--seed", "3"});
+    return e2e::PlayScript(script, data_, shots_, {"--seed", "3"});
   }
   fs::path data_;
   fs::path shots_;

@@ -1,42 +1,16 @@
 // The start-up road as a reader meets it: the language choice on a first
 // launch, the stage list in the chosen language, and a later launch that goes
 // straight to the list.
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <memory>
 
-#include "tests/support/run_app.h"
+#include "tests/e2e/scripted_app.h"
 #include "tests/support/runtime_fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Brightness {
-  bool read = false;
-  double mean = 0;  // 0 (black) to 1 (white), over the whole picture
-};
-
-Brightness MeanBrightness(const fs::path& png) {
-  Brightness result;
-  std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> loaded(IMG_Load(png.string().c_str()),
-                                                              SDL_FreeSurface);
-  if (!loaded) return result;
-  std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> rgba(
-      SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-  if (!rgba) return result;
-  double sum = 0;
-  for (int y = 0; y < rgba->h; ++y) {
-    const auto* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
-    for (int x = 0; x < rgba->w; ++x) sum += (row[4 * x] + row[4 * x + 1] + row[4 * x + 2]) / 3.0;
-  }
-  result.read = true;
-  result.mean = sum / (255.0 * rgba->w * rgba->h);
-  return result;
-}
 
 class FirstLaunchTest : public testing::Test {
  protected:
@@ -49,10 +23,7 @@ class FirstLaunchTest : public testing::Test {
     fs::remove_all(shots_);
   }
   testsupport::AppRun Play(const std::string& script) {
-    fs::path file = fs::path(STORYBOOK_ASSETS_DIR) / "scripts" / script;
-    return testsupport::RunApp(STORYBOOK_BINARY,
-                               {"--headless", "--script", file.string(), "--screenshots",
-                                shots_.string(), "--data-dir", data_.string(), "--seed", "1"});
+    return e2e::PlayScript(script, data_, shots_, {"--seed", "1"});
   }
   fs::path data_;
   fs::path shots_;
@@ -64,16 +35,16 @@ TEST_F(FirstLaunchTest, TheChoiceIsShownOnceAndTheListOpensInTheChosenLanguage) 
   EXPECT_TRUE(fs::exists(data_ / "SysLanguage.dat")) << "the choice was not saved";
 
   // The black cover must be gone when the choice shows: a mostly bright screen.
-  Brightness choice = MeanBrightness(shots_ / "first_launch_languages.png");
-  ASSERT_TRUE(choice.read) << "no picture of the language choice";
-  EXPECT_GT(choice.mean, 0.45) << "the language choice is still covered";
+  double choice = e2e::MeanBrightness(shots_ / "first_launch_languages.png");
+  ASSERT_GE(choice, 0) << "no picture of the language choice";
+  EXPECT_GT(choice, 0.45) << "the language choice is still covered";
   EXPECT_TRUE(fs::exists(shots_ / "first_launch_stage_list.png"));
 
   testsupport::AppRun again = Play("first_launch_again.json");
   ASSERT_EQ(again.exitCode, 0) << again.output;
-  Brightness list = MeanBrightness(shots_ / "second_launch_stage_list.png");
-  ASSERT_TRUE(list.read) << "no picture of the stage list on the second launch";
-  EXPECT_GT(list.mean, 0.45) << again.output;
+  double list = e2e::MeanBrightness(shots_ / "second_launch_stage_list.png");
+  ASSERT_GE(list, 0) << "no picture of the stage list on the second launch";
+  EXPECT_GT(list, 0.45) << again.output;
 }
 
 TEST_F(FirstLaunchTest, WithoutASavedLanguageTheListIsNotReachedWithoutAChoice) {

@@ -6,18 +6,15 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tests/support/run_app.h"
+#include "tests/e2e/scripted_app.h"
 #include "tests/support/runtime_fixture.h"
 
 namespace {
 
 TEST(WidgetsDemoTest, TheScriptedSessionHoldsEveryExpectationAndStoresTheVolume) {
   std::filesystem::path folder = testsupport::MakeTempFolder("storybook-widgets-demo");
-  testsupport::AppRun run = testsupport::RunApp(
-      STORYBOOK_BINARY,
-      {"--headless", "--scene", "Demo", "--script",
-       std::string(STORYBOOK_ASSETS_DIR) + "/scripts/demo_widgets.json", "--screenshots",
-       (folder / "shots").string(), "--data-dir", (folder / "data").string()});
+  testsupport::AppRun run =
+      e2e::PlayScript("demo_widgets.json", folder / "data", folder / "shots", {"--scene", "Demo"});
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_TRUE(std::filesystem::exists(folder / "shots" / "demo_widgets.png")) << run.output;
   std::ifstream prefs(folder / "data" / "preferences.json");

@@ -1,0 +1,59 @@
+#pragma once
+// What the end-to-end tests share: playing a content script with the real
+// executable, and reading back the screenshots it wrote.
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tests/support/run_app.h"
+
+namespace e2e {
+
+/// Plays assets/scripts/<script> headless with its own data and screenshot
+/// folders; `extra` arguments (a start scene, ...) come after.
+inline testsupport::AppRun PlayScript(const std::string& script,
+                                      const std::filesystem::path& dataDir,
+                                      const std::filesystem::path& screenshotDir,
+                                      const std::vector<std::string>& extra = {}) {
+  std::vector<std::string> args = {
+      "--headless",
+      "--script",
+      (std::filesystem::path(STORYBOOK_ASSETS_DIR) / "scripts" / script).string(),
+      "--screenshots",
+      screenshotDir.string(),
+      "--data-dir",
+      dataDir.string()};
+  args.insert(args.end(), extra.begin(), extra.end());
+  return testsupport::RunApp(STORYBOOK_BINARY, args);
+}
+
+using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
+
+/// A screenshot as RGBA32 pixels; null when it cannot be read.
+inline Surface LoadRgba(const std::filesystem::path& png) {
+  Surface loaded(IMG_Load(png.string().c_str()), SDL_FreeSurface);
+  if (!loaded) return Surface(nullptr, SDL_FreeSurface);
+  return Surface(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0),
+                 SDL_FreeSurface);
+}
+
+/// Mean brightness of the columns [0, columns) of a screenshot (all of it by
+/// default), 0 (black) to 1 (white); negative when unreadable.
+inline double MeanBrightness(const std::filesystem::path& png, int columns = 1 << 30) {
+  Surface rgba = LoadRgba(png);
+  if (!rgba) return -1;
+  const int width = std::min(columns, rgba->w);
+  double sum = 0;
+  for (int y = 0; y < rgba->h; ++y) {
+    const auto* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
+    for (int x = 0; x < width; ++x) sum += (row[4 * x] + row[4 * x + 1] + row[4 * x + 2]) / 3.0;
+  }
+  return sum / (255.0 * width * rgba->h);
+}
+
+}  // namespace e2e
