@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the book scenes (assets/scenes/<Story>_Book_<n>.json) from the story files of this
-folder, so that a page's text, picture and wiring come from one place:
+"""Writes the book scenes (assets/scenes/<Story>_Book_<n>.json) from the book sources in books/
+(story_sources.py), so that a page's text, picture and wiring come from one place:
 
   python3 tools/story/build_book_scenes.py
 
@@ -8,12 +8,13 @@ Each page is a copy of templates/book_page (paper and spread picture) with a tex
 translated when its copy is shown and then typed out. The spread's chain: the left text types
 first and hands over to the right text; the right text unlocks the book. A decision page's text
 opens the two answer cards instead, and the chosen card's end event unlocks the book. The last
-page's text shows the button that leaves the book.
+page's text shows the button that leaves the book (after a story's ending, under "The End"). A story's
+last part may carry two endings: the book appends one of them by the decision total as it starts.
 """
-import json
 import os
 
 import scene_json
+import story_sources
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCENES = os.path.join(HERE, "..", "..", "assets", "scenes")
@@ -31,30 +32,49 @@ TEXT_STYLE = {"fontSize": 30, "color": "#3b2417", "alignment": "TopLeft", "wordW
 TEXT_RECT_LEFT = {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [-64, 212], "position": [-8, 4]}
 TEXT_RECT_RIGHT = {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [-64, 212], "position": [8, 4]}
 
-BOOKS = [
-    {
-        "story_file": "Basquete_Book_1.json",
-        "background": "#3fb6a8",
-        "music": "sounds/music_book",
-        # The game scene that follows this part (the level is the game's first).
-        "next_scene": "Basquete_Game_1",
-        # Calls the play button makes before it leaves: the place for the game's scene
-        # configuration (its _SetConfig writes the level the game scene reads).
-        "before_leaving": [],
-        "play_text": "Jogar",
-        # Where the play button sits on the last page, over the court of the picture.
-        "play_rect": {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 0.5], "size": [290, 108],
-                      "position": [-46, 300]},
+# Each story's look: the colour around the book and the music of its book scenes.
+STORY_LOOK = {
+    "Basquete": {"background": "#3fb6a8", "music": "sounds/music_book"},
+    "Dazodoruz": {"background": "#b58cf0", "music": "sounds/music_book"},
+    "Veduvad": {"background": "#6a4bb0", "music": "sounds/music_book"},
+    "Runner": {"background": "#5e9e4a", "music": "sounds/music_book"},
+}
+
+# Where the button that leaves the book sits on the last page, over the picture; a book source's
+# "lead_on" may move it ("button_rect").
+BUTTON_RECT = {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 0.5], "size": [290, 108],
+               "position": [-46, 300]}
+
+
+def settings(story):
+    """The scene settings of one book part, from its source's "lead_on" and its story's look."""
+    lead = story["lead_on"]
+    look = STORY_LOOK[story["story"]]
+    return {
+        "background": story.get("background", look["background"]),
+        "music": look["music"],
+        # The scene the last page's button loads: a game scene, or the stage list after an ending.
+        "next_scene": lead["scene"],
+        # Calls the button makes before it leaves: the place for a game's scene configuration
+        # (its _SetConfig writes the level the game scene reads).
+        "before_leaving": lead.get("before_leaving", []),
+        "play_text": lead["button"],
+        "play_rect": dict(BUTTON_RECT, **lead.get("button_rect", {})),
+        "the_end": lead.get("the_end", False),
         "back_scene": "StageSelect",
-    },
-]
+    }
 
 
-def page_path(index):
-    return f"Paginas/Pagina{index}"
+def page_name(index, ending=""):
+    """A page template's name; an ending's pages carry its letter ("PaginaA8")."""
+    return f"Pagina{ending}{index}"
 
 
-def text_object(index, text, left, wiring):
+def page_path(index, ending=""):
+    return "Paginas/" + page_name(index, ending)
+
+
+def text_object(text, left, wiring):
     return {
         "name": "Texto",
         "rect": TEXT_RECT_LEFT if left else TEXT_RECT_RIGHT,
@@ -70,17 +90,17 @@ def typewriter(start_on_init, next_calls):
             "_Next": next_calls}
 
 
-def page(index, text, picture, left, wiring, extra_children=()):
+def page(name, text, picture, left, wiring, extra_children=()):
     return {
         "template": "templates/book_page",
-        "name": f"Pagina{index}",
+        "name": name,
         "overrides": [
             {"path": ".", "component": "Image",
              "sprite": "pictures/ui/paper_page_left" if left else "pictures/ui/paper_page"},
             {"path": "Figura", "component": "RawImage", "texture": picture,
              "uvRect": [0, 0, 0.5, 1] if left else [0.5, 0, 0.5, 1]},
         ],
-        "children": [gutter(left), text_object(index, text, left, wiring)] + list(extra_children),
+        "children": [gutter(left), text_object(text, left, wiring)] + list(extra_children),
     }
 
 
@@ -94,24 +114,34 @@ def gutter(left):
 
 
 def build_pages(story, book):
-    pages = story["pages"]
+    """{"": the part's pages, "A"/"B": the pages of its endings, if it has them} as page templates."""
+    runs = [("", 0, story["pages"], story["illustrations"])]
+    for which, ending in sorted(story.get("endings", {}).items()):
+        runs.append((which, len(story["pages"]), ending["pages"], ending["illustrations"]))
+    # With endings, it is an ending's last page that leaves the book.
+    leaving = {which for which, *_ in runs if which or len(runs) == 1}
+    return {which: run_pages(story, book, which, first, pages, illustrations, which in leaving)
+            for which, first, pages, illustrations in runs}
+
+
+def run_pages(story, book, ending, first, pages, illustrations, leaves):
     decision = story.get("decision")
     pictures = {}
-    for spread in story["illustrations"]:
+    for spread in illustrations:
         for p in spread["pages"]:
             pictures[p] = spread["picture"]
-    last = len(pages) - 1
+    last = first + len(pages) - 1
     built = []
-    for index, texts in enumerate(pages):
+    for index, texts in enumerate(pages, start=first):
         left = index % 2 == 0
-        me = page_path(index) + "/Texto"
+        me = page_path(index, ending) + "/Texto"
         extra = []
         if left:
             wiring = [typewriter(True, [{"target": me, "component": "BookScript_IEndLeft", "call": "_FinishLeft"}]),
                       {"type": "BookScript_IEndLeft"}]
         else:
             wiring = [{"type": "BookScript_IRight", "MyTP": me}, {"type": "BookScript_IEndRight"}]
-            if decision and decision["page"] == index:
+            if decision and decision["page"] == index and not ending:
                 first, second = decision["cards"]
                 wiring.insert(0, typewriter(False, [{"target": me, "component": "BookScript_OptionBase",
                                                      "call": "_ActiveAnswer"}]))
@@ -121,22 +151,39 @@ def build_pages(story, book):
                     "Answer_1_Title": first["title"]["pt"], "Answer_1_TextAppend": first["text"]["pt"],
                     "Answer_2_Title": second["title"]["pt"], "Answer_2_TextAppend": second["text"]["pt"],
                 })
-            elif index == last:
+            elif index == last and leaves:
                 # The end of the part: the book stays locked and the play button appears.
-                button = page_path(index) + "/Jogar"
+                button = page_path(index, ending) + "/" + leave_name(book)
                 wiring.insert(0, typewriter(False, [{"target": button, "component": "BookScript_ShowButton",
                                                      "call": "_ShowButton"}]))
                 extra.append(play_button(book))
             else:
                 wiring.insert(0, typewriter(False, [{"target": me, "component": "BookScript_IEndRight",
                                                      "call": "_EndRight"}]))
-        built.append(page(index, texts["pt"], pictures[index], left, wiring, extra))
+        built.append(page(page_name(index, ending), texts["pt"], pictures[index], left, wiring, extra))
     return built
+
+
+def leave_name(book):
+    """The leaving button's object: "Jogar" before a game, "Fim" after a story's ending."""
+    return "Fim" if book["the_end"] else "Jogar"
+
+
+def the_end_title():
+    """"The End", large above the button that goes back to the stage list."""
+    return {"name": "Titulo",
+            "rect": {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 0], "size": [420, 110],
+                     "position": [0, 18]},
+            "components": [
+                {"type": "TextLabel", "text": "Fim", "fontSize": 78, "bold": True, "color": "#3b2417",
+                 "alignment": "MiddleCenter", "raycastTarget": False},
+                {"type": "Sc_MultiLanguageTMP", "TMPInstanciadoInRunTime": True},
+            ]}
 
 
 def play_button(book):
     return {
-        "name": "Jogar", "active": False,
+        "name": leave_name(book), "active": False,
         "rect": book["play_rect"],
         "components": [
             {"type": "Image", "sprite": "pictures/ui/button_green"},
@@ -153,7 +200,7 @@ def play_button(book):
                 {"type": "TextLabel", "text": book["play_text"], "fontSize": 46, "bold": True, "color": "#3b2417",
                  "alignment": "MiddleCenter", "raycastTarget": False},
                 {"type": "Sc_MultiLanguageTMP", "TMPInstanciadoInRunTime": True},
-            ]}],
+            ]}] + ([the_end_title()] if book["the_end"] else []),
     }
 
 
@@ -171,10 +218,10 @@ def answer_card(name, card, x):
     }
 
 
-def build_scene(book):
-    with open(os.path.join(HERE, book["story_file"]), encoding="utf-8") as source:
-        story = json.load(source)
-    pages = build_pages(story, book)
+def build_scene(story):
+    book = settings(story)
+    built = build_pages(story, book)
+    pages = built[""]
     decision = story.get("decision")
     canvas_children = [
         {"name": "Fundo", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
@@ -211,6 +258,19 @@ def build_scene(book):
             "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
             "children": [answer_card("Resposta1", first, -205), answer_card("Resposta2", second, 205)],
         })
+    endings = sorted(k for k in built if k)
+    systems = [{"type": "_Language", "_CurrentLanguage": "Portugues"},
+               {"type": "SI_AudioManger"},
+               {"type": "_GameState"},
+               {"type": "_GameStart", "Musics": [book["music"]]}]
+    if story.get("resets_decisions"):
+        # A story whose first part asks no decision still starts its total from 0 here.
+        systems.append({"type": "_ZerarPontos"})
+    if endings:
+        # The ending is chosen by the decision total as the book starts and appended to its pages.
+        systems.append({"type": "BookRunner_SelectEndBooks", "Book_here": "Canvas/Book", "StartOnInit": True,
+                        "BookPages_EndA": [page_path(i, "A") for i in ending_range(story, "A")],
+                        "BookPages_EndB": [page_path(i, "B") for i in ending_range(story, "B")]})
     canvas_children.append(
         {"name": "Capa", "comment": "The scene's fade; it lets every press through.",
          "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
@@ -224,10 +284,7 @@ def build_scene(book):
                         {"type": "AudioListener"}]},
         {"name": "Sistemas",
          "comment": "The texts are written in Portuguese and brought into the saved language as they appear.",
-         "components": [{"type": "_Language", "_CurrentLanguage": "Portugues"},
-                        {"type": "SI_AudioManger"},
-                        {"type": "_GameState"},
-                        {"type": "_GameStart", "Musics": [book["music"]]}]},
+         "components": systems},
         {"name": "Sons", "children": [
             {"name": "Pagina", "components": [{"type": "AudioPlayer", "clip": "sounds/page_turn", "volume": 0.7}]},
             {"name": "Carta", "components": [{"type": "AudioPlayer", "clip": "sounds/card", "volume": 0.7}]}]},
@@ -239,14 +296,20 @@ def build_scene(book):
          "comment": "The page templates, switched off: only their copies in the book run.",
          "children": [{"name": "Fundo",
                        "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5], "size": [0, 0]},
-                       "components": [{"type": "Image", "sprite": "pictures/ui/paper_page"}]}] + pages},
+                       "components": [{"type": "Image", "sprite": "pictures/ui/paper_page"}]}]
+         + pages + [p for which in endings for p in built[which]]},
     ]}
     scene_json.write(os.path.join(SCENES, story["scene"] + ".json"), scene)
 
 
+def ending_range(story, which):
+    first = len(story["pages"])
+    return range(first, first + len(story_sources.ending_pages(story, which)))
+
+
 def main():
-    for book in BOOKS:
-        build_scene(book)
+    for story in story_sources.books():
+        build_scene(story)
 
 
 if __name__ == "__main__":

@@ -14,6 +14,7 @@ import json
 import os
 
 import scene_json
+import story_sources
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPTS = os.path.join(HERE, "..", "..", "assets", "scripts")
@@ -138,8 +139,7 @@ def reading(story, lang, first_launch=True, choice=None, screenshots=True, lift_
 
 
 def main():
-    with open(os.path.join(HERE, "Basquete_Book_1.json"), encoding="utf-8") as source:
-        story = json.load(source)
+    story = story_sources.book("Basquete_Book_1")
     for lang in ("pt", "en", "es"):
         scene_json.write(os.path.join(SCRIPTS, f"basquete_book_1_{lang}.json"), reading(story, lang))
     # A second reading on a later launch: the total starts again from 0 in the story's first part.
