@@ -136,21 +136,20 @@ def run_pages(story, book, ending, first, pages, illustrations, leaves):
         left = index % 2 == 0
         me = page_path(index, ending) + "/Texto"
         extra = []
+        asks = decision and decision["page"] == index and not ending
         if left:
-            wiring = [typewriter(True, [{"target": me, "component": "BookScript_IEndLeft", "call": "_FinishLeft"}]),
-                      {"type": "BookScript_IEndLeft"}]
+            # A left page hands over to the right page; when it asks the decision, it does so once the
+            # chosen answer has been typed.
+            finish = [{"target": me, "component": "BookScript_IEndLeft", "call": "_FinishLeft"}]
+            wiring = [typewriter(True, ask_decision(me) if asks else finish), {"type": "BookScript_IEndLeft"}]
+            if asks:
+                wiring.append(option_base(decision, finish))
         else:
             wiring = [{"type": "BookScript_IRight", "MyTP": me}, {"type": "BookScript_IEndRight"}]
-            if decision and decision["page"] == index and not ending:
-                first, second = decision["cards"]
-                wiring.insert(0, typewriter(False, [{"target": me, "component": "BookScript_OptionBase",
-                                                     "call": "_ActiveAnswer"}]))
-                wiring.append({
-                    "type": "BookScript_OptionBase",
-                    "NextTextToWrite": [{"target": me, "component": "BookScript_IEndRight", "call": "_EndRight"}],
-                    "Answer_1_Title": first["title"]["pt"], "Answer_1_TextAppend": first["text"]["pt"],
-                    "Answer_2_Title": second["title"]["pt"], "Answer_2_TextAppend": second["text"]["pt"],
-                })
+            if asks:
+                wiring.insert(0, typewriter(False, ask_decision(me)))
+                wiring.append(option_base(decision, [{"target": me, "component": "BookScript_IEndRight",
+                                                      "call": "_EndRight"}]))
             elif index == last and leaves:
                 # The end of the part: the book stays locked and the play button appears.
                 button = page_path(index, ending) + "/" + leave_name(book)
@@ -162,6 +161,21 @@ def run_pages(story, book, ending, first, pages, illustrations, leaves):
                                                      "call": "_EndRight"}]))
         built.append(page(page_name(index, ending), texts["pt"], pictures[index], left, wiring, extra))
     return built
+
+
+def ask_decision(me):
+    return [{"target": me, "component": "BookScript_OptionBase", "call": "_ActiveAnswer"}]
+
+
+def option_base(decision, then):
+    """The decision's two answers; `then` runs once the chosen answer has been typed."""
+    first, second = decision["cards"]
+    return {
+        "type": "BookScript_OptionBase",
+        "NextTextToWrite": then,
+        "Answer_1_Title": first["title"]["pt"], "Answer_1_TextAppend": first["text"]["pt"],
+        "Answer_2_Title": second["title"]["pt"], "Answer_2_TextAppend": second["text"]["pt"],
+    }
 
 
 def leave_name(book):
