@@ -258,8 +258,9 @@ def nina(x, y, s=1.0, flip=False, look_up=False, smile=True, ball_on_nose=False)
     return group(body + extra, x, y, s, flip)
 
 
-def teo(x, y, s=1.0, flip=False, sad=False, sparkly_eyes=True):
-    """Téo the little armadillo: origin between his feet, facing left (flip faces right)."""
+def teo(x, y, s=1.0, flip=False, sad=False, sparkly_eyes=True, wave=False):
+    """Téo the little armadillo: origin between his feet, facing left (flip faces right);
+    wave raises a front paw."""
     mouth = ("M-84 -34 C -78 -38 -70 -38 -66 -34" if sad else "M-84 -38 C -78 -33 -70 -33 -66 -38")
     eye = (f'<circle cx="-56" cy="-60" r="9.5" fill="{INK}" stroke="none"/>'
            f'<circle cx="-52.5" cy="-64" r="3.8" fill="#ffffff" stroke="none"/>')
@@ -286,6 +287,13 @@ def teo(x, y, s=1.0, flip=False, sad=False, sparkly_eyes=True):
         + eye + brow +
         f'<ellipse cx="-44" cy="-40" rx="8" ry="5" fill="{BLUSH}" stroke="none" opacity="0.8"/>'
         f'<path d="{mouth}" fill="none" stroke-width="3.5"/>\n')
+    if wave:
+        # the raised paw goes in behind the head, so the head covers where it starts
+        arm = "M-40 -40 C -70 -50 -96 -80 -104 -112"
+        head_start = '<path d="M-20 -46 C -20 -76'
+        body = body.replace(head_start, f'<path d="{arm}" fill="none" stroke-width="18"/>'
+                            f'<path d="{arm}" fill="none" stroke="{TEO}" stroke-width="10"/>'
+                            f'<circle cx="-105" cy="-116" r="9" fill="{TEO}"/>' + head_start, 1)
     return group(body, x, y, s, flip)
 
 
@@ -539,29 +547,40 @@ def veve(x, y, s=1.0, flip=False):
     return group(body, x, y, s, flip)
 
 
-def juju(x, y, s=1.0, flip=False):
-    """Juju, the jaguar cub, running: origin under her body, facing right."""
+JAGUAR_LEGS = {
+    # far legs, then near legs: (path of one leg, ...)
+    "run": (("M-60 -60 C -80 -40 -100 -26 -118 -22", "M30 -60 C 60 -40 84 -22 104 -26"),
+            ("M-40 -58 C -50 -30 -70 -14 -92 -4", "M20 -58 C 44 -36 66 -20 92 -14")),
+    "stand": (("M-62 -60 C -70 -40 -76 -22 -80 -8", "M36 -60 C 42 -40 48 -22 52 -8"),
+              ("M-40 -58 C -44 -40 -50 -22 -54 -8", "M14 -58 C 18 -40 22 -22 26 -8")),
+}
+
+
+def juju(x, y, s=1.0, flip=False, pose="run", fur=JUJU, fur_shade="#e29b28"):
+    """Juju, the jaguar cub, running (or standing): origin under her body, facing right.
+    Another fur colour draws her grandmother's shape."""
+    (far_back, far_front), (near_back, near_front) = JAGUAR_LEGS[pose]
     rosettes = "".join(
         f'<circle cx="{a}" cy="{b}" r="8" fill="none" stroke="{SPOT}" stroke-width="4.5" stroke-dasharray="9 5"/>'
         f'<circle cx="{a}" cy="{b}" r="3" fill="#d98a22" stroke="none"/>'
         for a, b in ((-40, -92), (-6, -100), (26, -90), (-58, -66), (-20, -70), (10, -64)))
     body = outlined(
-        f'<path d="M-78 -82 C -110 -92 -126 -124 -116 -150 C -108 -130 -96 -114 -70 -104 Z" fill="{JUJU}"/>'
+        f'<path d="M-78 -82 C -110 -92 -126 -124 -116 -150 C -108 -130 -96 -114 -70 -104 Z" fill="{fur}"/>'
         f'<circle cx="-116" cy="-150" r="8" fill="{SPOT}"/>'
-        f'<path d="M-60 -60 C -80 -40 -100 -26 -118 -22" fill="none" stroke-width="24"/>'
-        f'<path d="M-60 -60 C -80 -40 -100 -26 -118 -22" fill="none" stroke="#e29b28" stroke-width="15"/>'
-        f'<path d="M30 -60 C 60 -40 84 -22 104 -26" fill="none" stroke-width="24"/>'
-        f'<path d="M30 -60 C 60 -40 84 -22 104 -26" fill="none" stroke="#e29b28" stroke-width="15"/>'
-        f'<path d="M-84 -80 C -86 -112 -50 -124 -4 -122 C 40 -120 64 -104 62 -78 C 60 -52 30 -44 -10 -44 C -54 -44 -82 -52 -84 -80 Z" fill="{JUJU}"/>'
+        f'<path d="{far_back}" fill="none" stroke-width="24"/>'
+        f'<path d="{far_back}" fill="none" stroke="{fur_shade}" stroke-width="15"/>'
+        f'<path d="{far_front}" fill="none" stroke-width="24"/>'
+        f'<path d="{far_front}" fill="none" stroke="{fur_shade}" stroke-width="15"/>'
+        f'<path d="M-84 -80 C -86 -112 -50 -124 -4 -122 C 40 -120 64 -104 62 -78 C 60 -52 30 -44 -10 -44 C -54 -44 -82 -52 -84 -80 Z" fill="{fur}"/>'
         f'<path d="M-50 -52 C -24 -46 14 -46 40 -54" fill="none" stroke="{JUJU_LIGHT}" stroke-width="8"/>'
         + rosettes +
-        f'<path d="M-40 -58 C -50 -30 -70 -14 -92 -4" fill="none" stroke-width="24"/>'
-        f'<path d="M-40 -58 C -50 -30 -70 -14 -92 -4" fill="none" stroke="{JUJU}" stroke-width="15"/>'
-        f'<path d="M20 -58 C 44 -36 66 -20 92 -14" fill="none" stroke-width="24"/>'
-        f'<path d="M20 -58 C 44 -36 66 -20 92 -14" fill="none" stroke="{JUJU}" stroke-width="15"/>'
-        f'<circle cx="54" cy="-156" r="15" fill="{JUJU}"/><circle cx="54" cy="-156" r="6" fill="{EAR_PINK}" stroke="none"/>'
-        f'<circle cx="112" cy="-150" r="15" fill="{JUJU}"/><circle cx="112" cy="-150" r="6" fill="{EAR_PINK}" stroke="none"/>'
-        f'<path d="M36 -112 C 36 -150 64 -164 92 -162 C 124 -160 140 -140 138 -112 C 136 -84 114 -72 86 -72 C 58 -72 36 -84 36 -112 Z" fill="{JUJU}"/>'
+        f'<path d="{near_back}" fill="none" stroke-width="24"/>'
+        f'<path d="{near_back}" fill="none" stroke="{fur}" stroke-width="15"/>'
+        f'<path d="{near_front}" fill="none" stroke-width="24"/>'
+        f'<path d="{near_front}" fill="none" stroke="{fur}" stroke-width="15"/>'
+        f'<circle cx="54" cy="-156" r="15" fill="{fur}"/><circle cx="54" cy="-156" r="6" fill="{EAR_PINK}" stroke="none"/>'
+        f'<circle cx="112" cy="-150" r="15" fill="{fur}"/><circle cx="112" cy="-150" r="6" fill="{EAR_PINK}" stroke="none"/>'
+        f'<path d="M36 -112 C 36 -150 64 -164 92 -162 C 124 -160 140 -140 138 -112 C 136 -84 114 -72 86 -72 C 58 -72 36 -84 36 -112 Z" fill="{fur}"/>'
         f'<path d="M84 -104 C 84 -122 128 -122 130 -104 C 132 -84 116 -78 106 -78 C 94 -78 84 -86 84 -104 Z" fill="{JUJU_LIGHT}"/>'
         f'<path d="M100 -112 C 104 -118 116 -118 118 -112 C 116 -104 104 -104 100 -112 Z" fill="{INK}" stroke-width="2"/>'
         f'<path d="M109 -106 L 109 -96 M 100 -92 C 104 -88 108 -90 109 -96 C 110 -90 116 -88 120 -92" fill="none" stroke-width="3.5"/>'

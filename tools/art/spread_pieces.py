@@ -7,7 +7,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from pictures import INK, PAPER, f, group, linear, outlined, radial, star_path, svg, write  # noqa: E402
+from pictures import BLUSH, INK, PAPER, f, group, linear, outlined, radial, star_path, svg, write  # noqa: E402
 
 SPREAD_W, SPREAD_H = 1000, 700
 
@@ -106,6 +106,35 @@ def fireflies(points, s=1.0):
     return "".join(firefly(x, y, s) for x, y in points)
 
 
+def small_bird(x, y, s=1.0, flip=False, sad=False, wings_up=False, colors=("#b88a5c", "#7d5634", "#a9a39c", None),
+               stripes=False):
+    """A little round bird: origin at its feet, facing right. Colours: body, wing and tail, head,
+    collar (None for none); stripes draws the dark cap line of a sparrow."""
+    feathers, dark, head, collar = colors
+    wing = ("M-18 -50 C -40 -60 -58 -84 -56 -104 C -36 -96 -14 -74 -2 -50 Z" if wings_up
+            else "M-26 -50 C -10 -64 16 -58 20 -40 C 4 -32 -16 -36 -26 -50 Z")
+    mouth = "M40 -58 C 44 -60 48 -60 50 -58" if sad else ""
+    eye = (f'<circle cx="27" cy="-73" r="4.5" fill="{INK}" stroke="none"/>'
+           f'<circle cx="28.5" cy="-74.5" r="1.6" fill="#ffffff" stroke="none"/>')
+    brow = f'<path d="M20 -84 C 24 -86 30 -86 34 -82" fill="none" stroke-width="2.5"/>' if sad else ""
+    body = outlined(
+        f'<path d="M-6 -16 L -8 0 M 6 -16 L 8 0 M -14 0 L -2 0 M 2 0 L 14 0" fill="none" stroke="#d9884a" stroke-width="4"/>'
+        f'<path d="M-26 -42 L -66 -62 L -62 -40 Z" fill="{dark}"/>'
+        f'<ellipse cx="0" cy="-38" rx="32" ry="25" fill="{feathers}"/>'
+        f'<ellipse cx="9" cy="-32" rx="19" ry="14" fill="#f2e8d8" stroke="none"/>'
+        f'<path d="{wing}" fill="{dark}"/>'
+        f'<path d="M-14 -50 C -6 -54 4 -52 10 -46" fill="none" stroke="#e8c9a0" stroke-width="3"/>'
+        f'<circle cx="20" cy="-70" r="20" fill="{head}"/>'
+        f'<path d="M8 -88 C 10 -98 18 -100 22 -92 C 26 -100 34 -98 32 -88" fill="{head}"/>'
+        + (f'<path d="M6 -80 C 14 -86 24 -86 34 -80" fill="none" stroke="{INK}" stroke-width="3"/>' if stripes else "")
+        + (f'<path d="M2 -56 C 14 -48 30 -48 38 -58" fill="none" stroke="{collar}" stroke-width="8"/>' if collar else "")
+        + eye + brow +
+        f'<path d="M38 -74 L 54 -69 L 38 -63 Z" fill="#5a4a44"/>'
+        f'<ellipse cx="24" cy="-62" rx="5" ry="3" fill="{BLUSH}" stroke="none" opacity="0.8"/>'
+        + (f'<path d="{mouth}" fill="none" stroke-width="2"/>' if mouth else "") + "\n", 3.5)
+    return group(body, x, y, s, flip)
+
+
 def spread_svg(body, defs=""):
     return svg(SPREAD_W, SPREAD_H, body, defs)
 
@@ -129,4 +158,4 @@ def write_all(pictures, names):
 
 __all__ = ["PAPER", "SPREAD_W", "SPREAD_H", "gradient_sky", "morning_sky", "dusk_sky", "night_sky", "moon",
            "twinkle", "star_field", "bunting", "heart", "confetti", "gust", "firefly", "FIREFLY_GLOW", "fireflies",
-           "spread_svg", "arc_points", "write_all"]
+           "small_bird", "spread_svg", "arc_points", "write_all"]

@@ -14,7 +14,7 @@ from pictures import (BALL, BAND, BLUSH, COURT, EAR_PINK, INK, LEAF, LEAF_DARK, 
                       ball, bench, burst, bushes, cloud, court, dotted_arc, f, flower, grass_clump, group, hills,
                       hoop, motion_lines, nina, outlined, paper_band, question_mark, river, sky, sparkle, sun, teo,
                       thought, tree, warm_sky)
-from spread_pieces import (bunting, confetti, dusk_sky, heart, morning_sky, spread_svg, star_field,  # noqa: E402
+from spread_pieces import (small_bird, bunting, confetti, dusk_sky, heart, morning_sky, spread_svg, star_field,  # noqa: E402
                            twinkle, write_all)
 
 QUATI = "#c9773a"
@@ -64,28 +64,7 @@ def quati(x, y, s=1.0, flip=False, scarf=TWIN_A, paw_up=False, happy=True):
 
 def bibi(x, y, s=1.0, flip=False, sad=False, wings_up=False):
     """Bibi, the little sparrow with the rufous collar: origin at her feet, facing right."""
-    wing = ("M-18 -50 C -40 -60 -58 -84 -56 -104 C -36 -96 -14 -74 -2 -50 Z" if wings_up
-            else "M-26 -50 C -10 -64 16 -58 20 -40 C 4 -32 -16 -36 -26 -50 Z")
-    mouth = "M40 -58 C 44 -60 48 -60 50 -58" if sad else ""
-    eye = (f'<circle cx="27" cy="-73" r="4.5" fill="{INK}" stroke="none"/>'
-           f'<circle cx="28.5" cy="-74.5" r="1.6" fill="#ffffff" stroke="none"/>')
-    brow = f'<path d="M20 -84 C 24 -86 30 -86 34 -82" fill="none" stroke-width="2.5"/>' if sad else ""
-    body = outlined(
-        f'<path d="M-6 -16 L -8 0 M 6 -16 L 8 0 M -14 0 L -2 0 M 2 0 L 14 0" fill="none" stroke="#d9884a" stroke-width="4"/>'
-        f'<path d="M-26 -42 L -66 -62 L -62 -40 Z" fill="{BIBI_DARK}"/>'
-        f'<ellipse cx="0" cy="-38" rx="32" ry="25" fill="{BIBI}"/>'
-        f'<ellipse cx="9" cy="-32" rx="19" ry="14" fill="#f2e8d8" stroke="none"/>'
-        f'<path d="{wing}" fill="{BIBI_DARK}"/>'
-        f'<path d="M-14 -50 C -6 -54 4 -52 10 -46" fill="none" stroke="#e8c9a0" stroke-width="3"/>'
-        f'<circle cx="20" cy="-70" r="20" fill="{BIBI_HEAD}"/>'
-        f'<path d="M8 -88 C 10 -98 18 -100 22 -92 C 26 -100 34 -98 32 -88" fill="{BIBI_HEAD}"/>'
-        f'<path d="M6 -80 C 14 -86 24 -86 34 -80" fill="none" stroke="{INK}" stroke-width="3"/>'
-        f'<path d="M2 -56 C 14 -48 30 -48 38 -58" fill="none" stroke="{BIBI_COLLAR}" stroke-width="8"/>'
-        + eye + brow +
-        f'<path d="M38 -74 L 54 -69 L 38 -63 Z" fill="#5a4a44"/>'
-        f'<ellipse cx="24" cy="-62" rx="5" ry="3" fill="{BLUSH}" stroke="none" opacity="0.8"/>'
-        + (f'<path d="{mouth}" fill="none" stroke-width="2"/>' if mouth else "") + "\n", 3.5)
-    return group(body, x, y, s, flip)
+    return small_bird(x, y, s, flip, sad, wings_up, (BIBI, BIBI_DARK, BIBI_HEAD, BIBI_COLLAR), stripes=True)
 
 
 def little_ball(x, y, r=16):
@@ -315,6 +294,7 @@ def book3_spread1():
     body += quati(130, 452, 0.72, scarf=TWIN_B)
     body += quati(330, 446, 0.8, scarf=TWIN_A, paw_up=True)
     body += ball(500, 440, 24, 0)
+    body += bibi(600, 300, 0.8, wings_up=True)
     body += teo(660, 446, 0.85)
     body += nina(860, 446, 0.92, flip=True)
     body += sparkle(500, 150, 0.6) + sparkle(420, 110, 0.4) + sparkle(580, 120, 0.45)
@@ -338,7 +318,7 @@ def book3_spread3():
     defs, body = match_court(sky(1000, 700), seed=5)
     body += scoreboard(250, 200, "10", "10", 0.75)
     body += hoop(960, 446, 0.8)
-    body += teo(870, 446, 0.72) + sparkle(800, 300, 0.5)
+    body += teo(870, 446, 0.72, wave=True) + sparkle(800, 300, 0.5)
     body += quati(110, 452, 0.7, scarf=TWIN_B)
     body += nina(310, 446, 0.9)
     body += ball(460, 418, 26, 10)
@@ -382,9 +362,9 @@ def book4a_spread2():
                       (420, 80, 10, "#3a7fe0"), (560, 120, -50, "#f47a20"), (660, 70, 35, "#ef5b8f"),
                       (760, 140, -15, "#ffd23f"), (120, 220, 45, "#3a7fe0"), (620, 200, -40, "#3fb6a8"),
                       (360, 220, 25, "#ffd23f")])
-    body += group(nina(0, 0, 0.9, look_up=True), 240, 420, rotate=-6)
-    body += group(teo(0, 0, 0.85, flip=False), 650, 400, rotate=10)
-    body += heart(440, 230, 0.9) + heart(560, 200, 0.7, "#f47a20")
+    body += group(nina(0, 0, 0.9), 170, 420, rotate=-6)
+    body += group(teo(0, 0, 0.8, wave=True), 400, 412, rotate=4)
+    body += heart(300, 150, 0.9) + heart(420, 110, 0.7, "#f47a20")
     return done(defs, body)
 
 
@@ -452,8 +432,8 @@ def book4b_spread3():
                       clouds=False)
     body += cloud(380, 80, 0.6)
     body += trophy(90, 440, 0.6)
-    body += nina(330, 446, 0.9)
-    body += thought(250, 130, 0.9, heart(0, -4, 1.1))
+    body += nina(450, 446, 0.88)
+    body += thought(380, 130, 0.85, heart(0, -4, 1.1))
     body += friends_on_bench(sad=False)
     body += sparkle(560, 300, 0.5)
     return done(defs, body)
