@@ -1,6 +1,8 @@
 #include "engine/anim/register_anim_types.h"
 
 #include "engine/anim/ease.h"
+#include "engine/anim/rig.h"
+#include "engine/anim/skeleton_animation.h"
 #include "engine/anim/state_animator.h"
 #include "engine/content/registry.h"
 
@@ -21,6 +23,16 @@ void RegisterAnimTypes() {
       .Field("speed", &StateAnimator::speed)
       .Field("unscaledTime", &StateAnimator::unscaledTime)
       .Operation("Play", &StateAnimator::Play);
+  Rig::RegisterLoader();
+  reg.Component<SkeletonAnimation>("SkeletonAnimation")
+      .Field("rig", &SkeletonAnimation::rig)
+      .Field("animation", &SkeletonAnimation::animation)
+      .Field("loop", &SkeletonAnimation::loop)
+      .Field("timeScale", &SkeletonAnimation::timeScale)
+      .Field("defaultMix", &SkeletonAnimation::defaultMix)
+      .Field("unscaledTime", &SkeletonAnimation::unscaledTime)
+      .Field("sortingOrder", &SkeletonAnimation::sortingOrder)
+      .Operation("SetAnimationName", &SkeletonAnimation::SetAnimationName);
 }
 
 }  // namespace engine
