@@ -560,6 +560,7 @@ def juju(x, y, s=1.0, flip=False, pose="run", fur=JUJU, fur_shade="#e29b28"):
     """Juju, the jaguar cub, running (or standing): origin under her body, facing right.
     Another fur colour draws her grandmother's shape."""
     (far_back, far_front), (near_back, near_front) = JAGUAR_LEGS[pose]
+    outer, inner = (24, 15) if pose == "run" else (30, 20)  # standing legs carry her weight
     rosettes = "".join(
         f'<circle cx="{a}" cy="{b}" r="8" fill="none" stroke="{SPOT}" stroke-width="4.5" stroke-dasharray="9 5"/>'
         f'<circle cx="{a}" cy="{b}" r="3" fill="#d98a22" stroke="none"/>'
@@ -567,17 +568,17 @@ def juju(x, y, s=1.0, flip=False, pose="run", fur=JUJU, fur_shade="#e29b28"):
     body = outlined(
         f'<path d="M-78 -82 C -110 -92 -126 -124 -116 -150 C -108 -130 -96 -114 -70 -104 Z" fill="{fur}"/>'
         f'<circle cx="-116" cy="-150" r="8" fill="{SPOT}"/>'
-        f'<path d="{far_back}" fill="none" stroke-width="24"/>'
-        f'<path d="{far_back}" fill="none" stroke="{fur_shade}" stroke-width="15"/>'
-        f'<path d="{far_front}" fill="none" stroke-width="24"/>'
-        f'<path d="{far_front}" fill="none" stroke="{fur_shade}" stroke-width="15"/>'
+        f'<path d="{far_back}" fill="none" stroke-width="{outer}"/>'
+        f'<path d="{far_back}" fill="none" stroke="{fur_shade}" stroke-width="{inner}"/>'
+        f'<path d="{far_front}" fill="none" stroke-width="{outer}"/>'
+        f'<path d="{far_front}" fill="none" stroke="{fur_shade}" stroke-width="{inner}"/>'
         f'<path d="M-84 -80 C -86 -112 -50 -124 -4 -122 C 40 -120 64 -104 62 -78 C 60 -52 30 -44 -10 -44 C -54 -44 -82 -52 -84 -80 Z" fill="{fur}"/>'
         f'<path d="M-50 -52 C -24 -46 14 -46 40 -54" fill="none" stroke="{JUJU_LIGHT}" stroke-width="8"/>'
         + rosettes +
-        f'<path d="{near_back}" fill="none" stroke-width="24"/>'
-        f'<path d="{near_back}" fill="none" stroke="{fur}" stroke-width="15"/>'
-        f'<path d="{near_front}" fill="none" stroke-width="24"/>'
-        f'<path d="{near_front}" fill="none" stroke="{fur}" stroke-width="15"/>'
+        f'<path d="{near_back}" fill="none" stroke-width="{outer}"/>'
+        f'<path d="{near_back}" fill="none" stroke="{fur}" stroke-width="{inner}"/>'
+        f'<path d="{near_front}" fill="none" stroke-width="{outer}"/>'
+        f'<path d="{near_front}" fill="none" stroke="{fur}" stroke-width="{inner}"/>'
         f'<circle cx="54" cy="-156" r="15" fill="{fur}"/><circle cx="54" cy="-156" r="6" fill="{EAR_PINK}" stroke="none"/>'
         f'<circle cx="112" cy="-150" r="15" fill="{fur}"/><circle cx="112" cy="-150" r="6" fill="{EAR_PINK}" stroke="none"/>'
         f'<path d="M36 -112 C 36 -150 64 -164 92 -162 C 124 -160 140 -140 138 -112 C 136 -84 114 -72 86 -72 C 58 -72 36 -84 36 -112 Z" fill="{fur}"/>'
