@@ -249,7 +249,10 @@ void RigAnimationState::ApplyEntry(const TrackEntry& entry, RigPose& pose) const
   }
   for (const RigSlotTimeline& line : anim.slots) {
     RigPose::Slot& s = pose.slots[static_cast<std::size_t>(line.slot)];
-    if (SampleKeys(line.attachment, t, v)) s.attachment = static_cast<int>(std::lround(v[0]));
+    // A picture swap holds the picture shown until its first key.
+    if (!line.attachment.empty() && t >= line.attachment.front().time &&
+        SampleKeys(line.attachment, t, v))
+      s.attachment = static_cast<int>(std::lround(v[0]));
     if (SampleKeys(line.color, t, v)) s.color = {v[0], v[1], v[2], v[3]};
     if (SampleKeys(line.alpha, t, v)) s.color.a = v[0];
   }

@@ -155,6 +155,8 @@ void SkeletonAnimation::PlaceParts() {
     boneWorld_[i] = parent < 0 ? local : boneWorld_[static_cast<std::size_t>(parent)].Then(local);
   }
   float unit = onCanvas_ ? 1 : r.pixelsPerUnit;
+  // The parts hang from the player's own origin, whatever its rectangle became.
+  if (SceneObject* root = partsRoot_.Get()) root->transform().SetLocalPosition({0, 0, 0});
   for (std::size_t i = 0; i < parts_.size() && i < r.slots.size(); ++i) {
     Part& part = parts_[i];
     SceneObject* o = part.object.Get();
