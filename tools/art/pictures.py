@@ -553,12 +553,15 @@ JAGUAR_LEGS = {
             ("M-40 -58 C -50 -30 -70 -14 -92 -4", "M20 -58 C 44 -36 66 -20 92 -14")),
     "stand": (("M-62 -60 C -70 -40 -76 -22 -80 -8", "M36 -60 C 42 -40 48 -22 52 -8"),
               ("M-40 -58 C -44 -40 -50 -22 -54 -8", "M14 -58 C 18 -40 22 -22 26 -8")),
+    # standing with the near front paw reaching out, as in a promise, a wave or a gift
+    "paw_up": (("M-62 -60 C -70 -40 -76 -22 -80 -8", "M36 -60 C 42 -40 48 -22 52 -8"),
+               ("M-40 -58 C -44 -40 -50 -22 -54 -8", "M24 -62 C 70 -58 120 -60 160 -82")),
 }
 
 
-def juju(x, y, s=1.0, flip=False, pose="run", fur=JUJU, fur_shade="#e29b28"):
+def juju(x, y, s=1.0, flip=False, pose="run", fur=JUJU, fur_shade="#e29b28", asleep=False):
     """Juju, the jaguar cub, running (or standing): origin under her body, facing right.
-    Another fur colour draws her grandmother's shape."""
+    Another fur colour draws her grandmother's shape; asleep closes her eye."""
     (far_back, far_front), (near_back, near_front) = JAGUAR_LEGS[pose]
     outer, inner = (24, 15) if pose == "run" else (30, 20)  # standing legs carry her weight
     rosettes = "".join(
@@ -585,7 +588,8 @@ def juju(x, y, s=1.0, flip=False, pose="run", fur=JUJU, fur_shade="#e29b28"):
         f'<path d="M84 -104 C 84 -122 128 -122 130 -104 C 132 -84 116 -78 106 -78 C 94 -78 84 -86 84 -104 Z" fill="{JUJU_LIGHT}"/>'
         f'<path d="M100 -112 C 104 -118 116 -118 118 -112 C 116 -104 104 -104 100 -112 Z" fill="{INK}" stroke-width="2"/>'
         f'<path d="M109 -106 L 109 -96 M 100 -92 C 104 -88 108 -90 109 -96 C 110 -90 116 -88 120 -92" fill="none" stroke-width="3.5"/>'
-        f'<circle cx="76" cy="-124" r="8.5" fill="{INK}" stroke="none"/><circle cx="79" cy="-127" r="3.2" fill="#ffffff" stroke="none"/>'
+        + (f'<path d="M67 -124 C 71 -118 81 -118 85 -124" fill="none" stroke-width="4"/>' if asleep else
+           f'<circle cx="76" cy="-124" r="8.5" fill="{INK}" stroke="none"/><circle cx="79" cy="-127" r="3.2" fill="#ffffff" stroke="none"/>') +
         f'<circle cx="50" cy="-128" r="4" fill="{SPOT}" stroke="none"/><circle cx="62" cy="-146" r="4" fill="{SPOT}" stroke="none"/>'
         f'<ellipse cx="66" cy="-98" rx="10" ry="6" fill="{BLUSH}" stroke="none" opacity="0.8"/>\n')
     return group(body, x, y, s, flip)

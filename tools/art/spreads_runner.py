@@ -10,11 +10,11 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from pictures import (BLUSH, GRASS, GRASS_DARK, INK, LEAF, LEAF_DARK, RIVER, TRUNK, bushes, cloud, flower,  # noqa: E402
-                      grass_clump, group, hills, juju, leaf, motion_lines, outlined, paper_band, question_mark,
-                      river, sky, sparkle, sun, thought, tree, warm_sky)
-from spread_pieces import (FIREFLY_GLOW, dusk_sky, fireflies, gust, heart, moon, night_sky, small_bird,  # noqa: E402
-                           spread_svg, star_field, write_all)
+from pictures import (BLUSH, GRASS, GRASS_DARK, INK, LEAF, LEAF_DARK, TRUNK, bushes, cloud, dotted_arc,  # noqa: E402
+                      flower, group, hills, juju, leaf, linear, motion_lines, note, outlined, paper_band, river, sky,
+                      sparkle, sun, thought, tree, warm_sky)
+from spread_pieces import (FIREFLY_GLOW, dusk_sky, fireflies, gradient_sky, gust, heart, moon, night_sky,  # noqa: E402
+                           small_bird, spread_svg, star_field, write_all)
 
 PATH = "#d9a66a"
 PATH_DARK = "#c28a4e"
@@ -31,7 +31,7 @@ AUTUMN = ("#e3a13a", "#a6d64a", "#f08a3c", LEAF, "#d9c34a")
 BLUE_BIRD = ("#4aa3e8", "#2f78c0", "#6cc0f5", "#ffd23f")
 
 
-def vovo_onca(x, y, s=1.0, flip=False):
+def vovo_onca(x, y, s=1.0, flip=False, asleep=False):
     """Vovó Onça: Juju's shape, grown up, in paler fur, with round glasses and a lilac shawl."""
     extra = outlined(
         f'<path d="M-72 -112 C -36 -132 24 -130 50 -104 L 44 -72 C 14 -88 -40 -90 -78 -86 Z" fill="{SHAWL}"/>'
@@ -40,19 +40,20 @@ def vovo_onca(x, y, s=1.0, flip=False):
         f'<circle cx="78" cy="-124" r="15" fill="#ffffff" fill-opacity="0.35" stroke-width="3.5"/>'
         f'<path d="M63 -126 L 48 -136" fill="none" stroke-width="3.5"/>'
         f'<path d="M64 -146 C 70 -150 80 -150 88 -146" fill="none" stroke="#ffffff" stroke-width="4"/>\n', 4)
-    body = juju(0, 0, 1.0, pose="stand", fur=VOVO, fur_shade=VOVO_SHADE) + extra
+    body = juju(0, 0, 1.0, pose="stand", fur=VOVO, fur_shade=VOVO_SHADE, asleep=asleep) + extra
     return group(body, x, y, s, flip)
 
 
-def sloth(x, y, s=1.0, flip=False):
-    """Seu Bicho-Preguiça hanging from a branch by his long arms: origin at his hands."""
+def sloth(x, y, s=1.0, flip=False, yawn=False, point=False):
+    """Seu Bicho-Preguiça hanging from a branch by his long arms: origin at his hands.
+    yawn opens his mouth wide; point lets one arm go to point up and to the right."""
     arm_a = "M-22 60 C -30 30 -30 10 -24 0"
-    arm_b = "M26 60 C 32 30 32 10 26 0"
+    arm_b = "M26 60 C 60 50 84 20 96 -16" if point else "M26 60 C 32 30 32 10 26 0"
     body = outlined(
         f'<path d="{arm_a}" fill="none" stroke-width="26"/><path d="{arm_a}" fill="none" stroke="{SLOTH}" stroke-width="17"/>'
         f'<path d="{arm_b}" fill="none" stroke-width="26"/><path d="{arm_b}" fill="none" stroke="{SLOTH}" stroke-width="17"/>'
         f'<path d="M-30 -4 L -34 8 M -24 -4 L -24 10 M -18 -4 L -14 8" fill="none" stroke-width="4"/>'
-        f'<path d="M20 -4 L 16 8 M 26 -4 L 26 10 M 32 -4 L 36 8" fill="none" stroke-width="4"/>'
+        + ("" if point else f'<path d="M20 -4 L 16 8 M 26 -4 L 26 10 M 32 -4 L 36 8" fill="none" stroke-width="4"/>') +
         f'<path d="M-46 110 C -50 60 -26 44 2 44 C 34 44 54 62 50 112 C 46 150 24 164 0 164 C -26 164 -44 148 -46 110 Z" fill="{SLOTH}"/>'
         f'<path d="M-30 150 C -36 170 -30 184 -18 186 M 26 150 C 32 170 26 184 14 186" fill="none" stroke="{SLOTH}" stroke-width="14"/>'
         f'<path d="M-30 150 C -36 170 -30 184 -18 186 M 26 150 C 32 170 26 184 14 186" fill="none" stroke-width="4"/>'
@@ -63,7 +64,8 @@ def sloth(x, y, s=1.0, flip=False):
         f'<circle cx="-14" cy="94" r="4" fill="{INK}" stroke="none"/><circle cx="18" cy="94" r="4" fill="{INK}" stroke="none"/>'
         f'<circle cx="-13" cy="92.5" r="1.5" fill="#ffffff" stroke="none"/><circle cx="19" cy="92.5" r="1.5" fill="#ffffff" stroke="none"/>'
         f'<ellipse cx="2" cy="106" rx="6" ry="4" fill="{INK}" stroke="none"/>'
-        f'<path d="M-8 114 C -2 120 6 120 12 114" fill="none" stroke-width="3"/>'
+        + (f'<ellipse cx="2" cy="120" rx="9" ry="11" fill="#8a3a3a" stroke-width="3"/>' if yawn else
+           f'<path d="M-8 114 C -2 120 6 120 12 114" fill="none" stroke-width="3"/>') +
         f'<ellipse cx="-22" cy="110" rx="6" ry="4" fill="{BLUSH}" stroke="none" opacity="0.8"/>'
         f'<ellipse cx="26" cy="110" rx="6" ry="4" fill="{BLUSH}" stroke="none" opacity="0.8"/>\n', 4)
     return group(body, x, y, s, flip)
@@ -78,14 +80,15 @@ def branch(x0, y0, x1, y1, leaves=()):
     return body + "".join(leaf(lx, ly, 1.0, turn, color) for lx, ly, turn, color in leaves)
 
 
-def tortoise(x, y, s=1.0, flip=False):
-    """The slow, smiling tortoise: origin between the feet, facing right."""
+def tortoise(x, y, s=1.0, flip=False, basket=False, wave=False):
+    """The slow, smiling tortoise: origin between the feet, facing right; basket puts a little
+    basket on its shell, wave lifts a front leg."""
     patches = "".join(f'<path d="M{a - 14} {b} L {a - 7} {b - 12} L {a + 7} {b - 12} L {a + 14} {b} L {a + 7} {b + 12} '
                       f'L {a - 7} {b + 12} Z" fill="{SHELL_DARK}" stroke-width="3"/>'
                       for a, b in ((-34, -54), (0, -70), (34, -54), (-12, -40), (18, -38)))
     body = outlined(
         f'<rect x="-52" y="-30" width="24" height="30" rx="10" fill="{TORTOISE_SKIN}"/>'
-        f'<rect x="28" y="-30" width="24" height="30" rx="10" fill="{TORTOISE_SKIN}"/>'
+        + ("" if wave else f'<rect x="28" y="-30" width="24" height="30" rx="10" fill="{TORTOISE_SKIN}"/>') +
         f'<path d="M-70 -24 L -84 -30 L -70 -36 Z" fill="{TORTOISE_SKIN}"/>'
         f'<path d="M52 -44 C 64 -60 86 -70 104 -66 C 126 -62 132 -40 122 -28 C 112 -16 86 -18 70 -24 Z" fill="{TORTOISE_SKIN}"/>'
         f'<path d="M-72 -24 C -72 -84 -34 -98 0 -98 C 36 -98 72 -84 72 -24 Z" fill="{SHELL}"/>'
@@ -95,6 +98,15 @@ def tortoise(x, y, s=1.0, flip=False):
         f'<circle cx="104" cy="-48" r="5.5" fill="{INK}" stroke="none"/><circle cx="106" cy="-50" r="2" fill="#ffffff" stroke="none"/>'
         f'<path d="M104 -34 C 110 -30 118 -30 122 -36" fill="none" stroke-width="3"/>'
         f'<ellipse cx="94" cy="-36" rx="6" ry="4" fill="{BLUSH}" stroke="none" opacity="0.8"/>\n', 4)
+    if wave:
+        body += outlined(f'<path d="M40 -40 C 52 -60 56 -84 50 -106" fill="none" stroke-width="22"/>'
+                         f'<path d="M40 -40 C 52 -60 56 -84 50 -106" fill="none" stroke="{TORTOISE_SKIN}" stroke-width="13"/>'
+                         f'<path d="M32 -116 C 28 -126 30 -134 36 -138 M 64 -122 C 70 -128 70 -136 66 -142" fill="none" '
+                         f'stroke-width="3.5"/>\n', 4)
+    if basket:
+        body += outlined(f'<path d="M-30 -120 C -30 -150 30 -150 30 -120" fill="none" stroke="#b07a40" stroke-width="6"/>'
+                         f'<path d="M-36 -120 L 36 -120 L 28 -94 L -28 -94 Z" fill="#d9a66a"/>'
+                         f'<path d="M-32 -108 L 32 -108" fill="none" stroke="#b07a40" stroke-width="3"/>\n', 4)
     return group(body, x, y, s, flip)
 
 
@@ -176,103 +188,140 @@ def flying_leaves(points):
 # ---------------------------------------------------------------- part 1
 
 
-def book1_spread1():
-    """A cold wind blows Vovó Onça's bed of leaves away from her door."""
-    defs, body = sky(1000, 700)
-    body += cloud(200, 90, 0.9) + cloud(560, 70, 0.7)
-    body += hills(300, "#b4dd72", 5)
-    body += tree(900, 316, 1.0, LEAF_DARK)
-    body += den(200, 446, 1.15)
-    body += vovo_onca(370, 446, 0.78)
-    body += gust(660, 200, 1.0) + gust(800, 330, 0.7)
-    body += flying_leaves([(560, 250), (640, 130), (720, 280), (800, 170), (880, 240), (940, 120), (760, 380)])
-    return done(defs, body)
-
-
-def book1_spread2():
-    """Juju promises her grandmother new, soft leaves before night."""
-    defs, body = warm_sky()
-    body += sun(880, 110, 44)
-    body += hills(300, "#b4dd72", 5)
-    body += den(170, 446, 1.1)
-    body += vovo_onca(320, 446, 0.78)
-    body += juju(720, 446, 0.85, flip=True, pose="stand")
-    body += heart(560, 200, 0.9) + sparkle(620, 260, 0.5) + sparkle(500, 150, 0.4)
-    body += leaf(820, 180, 1.2, 30, "#e3a13a") + leaf(900, 240, 1.0, -30, LEAF)
-    return done(defs, body)
-
-
-def book1_spread3():
-    """On the river path Juju meets the tortoise, who walks very slowly."""
-    defs, body = sky(1000, 700)
-    body += cloud(300, 80, 0.8) + cloud(780, 60, 0.6)
-    body += tree(80, 300, 1.0, LEAF_DARK) + tree(940, 296, 0.9)
-    body += river(306, 380)
-    body += hills(396, GRASS, 4)
-    body += f'<path d="M-10 430 C 300 410 700 440 1010 420 L1010 700 L-10 700 Z" fill="{PATH}" stroke="{INK}" stroke-width="4"/>\n'
-    body += flower(60, 420, 0.8) + flower(420, 418, 0.7, "#ffd1e0")
-    body += tortoise(290, 446, 1.0)
-    body += juju(730, 446, 0.85, flip=True, pose="stand")
-    return done(defs, body)
-
-
-def book1_spread4():
-    """Wait for the slow friend, or run ahead? Juju stops on the path and thinks."""
-    defs, body = forest(sky(1000, 700))
-    body += tortoise(150, 446, 0.85)
-    body += juju(500, 446, 0.85, pose="stand")
-    body += thought(420, 130, 0.8, question_mark(0, -16, 0.9))
-    body += motion_lines(760, 380, 0.9) + leaf(880, 330, 1.2, 20, "#e3a13a")
-    return done(defs, body)
-
-
 def juju_carrying(x, y, s=1.0, flip=False, pose="stand", load=7):
     """Juju with a bundle of leaves on her back."""
     return group(juju(0, 0, 1.0, pose=pose) + leaf_pile(-20, -118, 0.75, load), x, y, s, flip)
 
 
+def shiver(x, y):
+    """Little wavy lines of someone shivering with cold."""
+    return "".join(f'<path d="M{x + dx} {y} c 6 -8 -6 -16 0 -24 c 6 -8 -6 -16 0 -24" fill="none" stroke="#7fc4f5" '
+                   f'stroke-width="5" stroke-linecap="round"/>' for dx in (-70, 70)) + "\n"
+
+
+def night_to_morning():
+    """One sky from night on the left page to morning on the right page."""
+    defs = linear("nightday", [(0, "#2c3470", None), (0.35, "#5a5aa8", None), (0.65, "#ffd9a0", None),
+                               (1, "#bfe8fb", None)], "0%", "0%", "100%", "0%")
+    return defs, '<rect x="0" y="0" width="1000" height="700" fill="url(#nightday)"/>\n'
+
+
+def book1_spread1():
+    """Juju beside Vovó Onça, who lies on her soft bed of green and orange leaves by their den."""
+    defs, body = sky(1000, 700)
+    body += sun(880, 100, 44) + cloud(420, 80, 0.8)
+    body += hills(300, "#b4dd72", 5)
+    body += tree(640, 316, 1.0, LEAF_DARK) + tree(960, 320, 0.8)
+    body += den(170, 446, 1.1)
+    body += leaf_bed(400, 452, 300, 60)
+    body += vovo_onca(360, 430, 0.7)
+    body += juju(760, 446, 0.85, flip=True, pose="stand")
+    body += flower(600, 452, 0.8) + flower(930, 452, 0.7, "#ffd1e0")
+    return done(defs, body)
+
+
+def book1_spread2():
+    """At night a cold wind blows the leaves off the bed; in the morning Vovó shivers under a
+    little blanket and Juju promises, paw raised."""
+    defs, body = night_to_morning()
+    body += star_field([(60, 60), (200, 120), (330, 50)])
+    body += sun(900, 110, 40)
+    body += hills(300, "#6a9a4a", 5)
+    body += den(110, 446, 0.9)
+    body += leaf_bed(300, 452, 200, 34)
+    body += gust(260, 260, 0.9) + gust(380, 150, 0.6)
+    body += flying_leaves([(200, 200), (330, 300), (420, 230), (460, 120), (360, 90)])
+    body += vovo_onca(620, 446, 0.68)
+    body += ('<path d="M552 372 C 580 348 640 348 670 370 L 662 422 C 630 412 590 412 558 420 Z" fill="#7fd6c8" '
+             f'stroke="{INK}" stroke-width="4" stroke-linejoin="round"/>\n')
+    body += shiver(620, 360)
+    body += juju(900, 446, 0.72, flip=True, pose="paw_up")
+    return done(defs, body)
+
+
+def river_path(defs_body):
+    defs, body = defs_body
+    body += tree(80, 300, 1.0, LEAF_DARK) + tree(940, 296, 0.9)
+    body += river(306, 380)
+    body += hills(396, GRASS, 4)
+    body += f'<path d="M-10 430 C 300 410 700 440 1010 420 L1010 700 L-10 700 Z" fill="{PATH}" stroke="{INK}" stroke-width="4"/>\n'
+    return defs, body
+
+
+def book1_spread3():
+    """The river path: Juju runs towards the water; a tortoise walks slowly with a small basket."""
+    defs, body = river_path(sky(1000, 700))
+    body += cloud(300, 80, 0.8) + cloud(780, 60, 0.6)
+    body += flower(60, 420, 0.8) + flower(420, 418, 0.7, "#ffd1e0")
+    body += juju(250, 446, 0.8) + motion_lines(100, 360, 0.7)
+    body += tortoise(740, 446, 0.9, flip=True, basket=True)
+    return done(defs, body)
+
+
+def book1_spread4():
+    """Two ways: the tortoise alone on the path on the left page, the long path full of leaves
+    along the river on the right page."""
+    defs, body = river_path(warm_sky())
+    body += cloud(760, 80, 0.6)
+    body += tortoise(250, 446, 0.95, basket=True)
+    body += "".join(leaf(x, y, 1.0, t, c) for x, y, t, c in
+                    ((600, 426, 20, "#e3a13a"), (680, 408, -30, LEAF), (760, 430, 50, "#f08a3c"), (840, 410, -10, "#a6d64a"),
+                     (920, 428, 30, "#e3a13a"), (720, 400, -50, "#a6d64a"), (880, 402, 10, LEAF)))
+    body += sparkle(760, 380, 0.5) + sparkle(900, 370, 0.4)
+    return done(defs, body)
+
+
 # ---------------------------------------------------------------- part 2
 
 
+SOFT_LEAF = "#cdeaa0"
+
+
 def book2_spread1():
-    """Seu Bicho-Preguiça, hanging from a high branch, shows Juju the softest leaves."""
+    """Juju, her bundle of leaves on her back, looks up at Seu Bicho-Preguiça, who hangs from a
+    branch above her, yawning."""
     defs, body = forest(sky(1000, 700), trees=((80, 300, 1.0, LEAF_DARK), (900, 296, 0.95, LEAF)))
-    body += branch(380, 110, 1010, 80, [(760, 60, -30, "#a6d64a"), (840, 110, 40, "#a6d64a"), (930, 56, -60, LEAF),
-                                        (980, 120, 20, "#a6d64a")])
-    body += sloth(640, 96, 0.95)
-    body += sparkle(820, 170, 0.6) + sparkle(900, 40, 0.45)
-    body += juju(260, 446, 0.85, pose="stand")
+    body += branch(380, 110, 1010, 80, [(760, 60, -30, LEAF), (840, 110, 40, LEAF_DARK), (980, 120, 20, LEAF)])
+    body += sloth(640, 96, 0.95, yawn=True)
+    body += juju_carrying(330, 446, 0.85, load=5)
     return done(defs, body)
 
 
 def book2_spread2():
-    """Juju gathers the soft leaves, one by one, into a bundle."""
-    defs, body = forest(warm_sky(), trees=((90, 300, 1.0, LEAF), (380, 296, 0.9, LEAF_DARK), (900, 300, 1.0, LEAF)))
-    body += flying_leaves([(640, 150), (720, 250), (800, 180), (580, 300)])
-    body += juju_carrying(300, 446, 0.85, load=6)
-    body += leaf_pile(760, 444, 0.9, 6)
-    body += sparkle(700, 340, 0.5)
+    """The sloth points slowly up to the tree tops; Juju walks among big, soft, pale-green leaves."""
+    defs, body = forest(sky(1000, 700), trees=((80, 300, 1.1, LEAF_DARK), (420, 296, 1.0, LEAF_DARK), (900, 300, 1.1, LEAF_DARK)))
+    body += branch(-10, 90, 360, 110)
+    body += sloth(170, 104, 0.85, point=True)
+    body += dotted_arc("M300 100 C 380 60 460 50 520 60", 5)
+    body += "".join(leaf(x, y, 2.2, t, SOFT_LEAF) for x, y, t in ((600, 80, -20), (760, 60, 30), (900, 100, -40),
+                                                                      (560, 400, 60), (900, 410, -60)))
+    body += juju(720, 446, 0.85, pose="stand")
+    body += sparkle(680, 150, 0.6) + sparkle(840, 130, 0.5)
     return done(defs, body)
 
 
+def bird_family(x, y, s=1.0, sad=True):
+    """Two parent birds beside their fallen nest with three chicks."""
+    return group(small_bird(-120, 0, 1.1, sad=sad, colors=BLUE_BIRD) + nest(0, -4, 1.4, chicks=3)
+                 + small_bird(120, 0, 1.0, flip=True, sad=sad, wings_up=True, colors=BLUE_BIRD), x, y, s)
+
+
 def book2_spread3():
-    """A bird family's nest has fallen from the tree; the chicks call and the parents flutter."""
-    defs, body = forest(sky(1000, 700), trees=((110, 300, 1.1, LEAF_DARK), (420, 296, 0.9, LEAF), (900, 300, 1.0, LEAF)))
-    body += branch(560, 150, 1010, 120)
-    body += nest(740, 436, 1.4, chicks=3)
-    body += small_bird(650, 250, 1.1, flip=False, wings_up=True, sad=True, colors=BLUE_BIRD)
-    body += small_bird(860, 230, 1.0, flip=True, wings_up=True, sad=True, colors=BLUE_BIRD)
-    body += juju_carrying(240, 446, 0.8, load=8)
+    """A fallen nest under a tree, the bird family chirping sadly beside it."""
+    defs, body = forest(sky(1000, 700), trees=((110, 300, 1.1, LEAF_DARK), (900, 300, 1.0, LEAF)))
+    body += tree(640, 330, 1.5, LEAF_DARK)
+    body += bird_family(660, 446, 1.0)
+    body += note(540, 330, 0.6, "#7fc4f5") + note(820, 320, 0.55, "#7fc4f5")
     return done(defs, body)
 
 
 def book2_spread4():
-    """Share the leaves, or keep them all? Juju looks at her bundle and at the empty nest."""
+    """Two ways: the bird family by the empty nest on the left page, Juju's bundle of soft leaves
+    on the right page."""
     defs, body = forest(warm_sky(), trees=((110, 300, 1.0, LEAF_DARK), (640, 300, 0.9, LEAF), (930, 296, 1.0, LEAF_DARK)))
-    body += juju_carrying(260, 446, 0.85, load=9)
-    body += thought(330, 120, 0.8, question_mark(0, -16, 0.9))
-    body += nest(740, 436, 1.3, chicks=3)
-    body += small_bird(880, 390, 0.9, flip=True, sad=True, colors=BLUE_BIRD)
+    body += bird_family(240, 446, 0.9)
+    body += juju_carrying(760, 446, 0.85, flip=True, load=9)
+    body += sparkle(620, 320, 0.5)
     return done(defs, body)
 
 
@@ -296,37 +345,55 @@ def hill_path(defs_body, lights=False):
 
 
 def book3_spread1():
-    """Night is coming: the sun sets behind the hill that the path home crosses."""
-    defs, body = dusk_sky()
-    body += sun(640, 250, 52, face=False)
-    defs, body = hill_path((defs, body))
-    body += star_field([(120, 60), (320, 110), (860, 80)])
-    body += juju_carrying(300, 430, 0.75, load=9)
+    """Sunset over the forest, an orange sky; Juju sits happily on her big pile of leaves."""
+    defs, body = gradient_sky("sunset", [(0, "#f08a3c"), (0.5, "#ffb98a"), (1, "#ffe3b0")])
+    body += sun(760, 250, 56, face=False)
+    defs, body = forest((defs, body), trees=((70, 300, 1.1, LEAF_DARK), (300, 296, 0.9, LEAF_DARK), (940, 296, 0.95, LEAF_DARK)))
+    body += leaf_bed(330, 452, 340, 90)
+    body += juju(330, 400, 0.8, pose="stand")
+    body += sparkle(200, 200, 0.5) + sparkle(460, 190, 0.45)
     return done(defs, body)
 
 
 def book3_spread2():
-    """The bundle is big and heavy, the hill is steep, and Juju is getting tired."""
+    """The path home climbs a tall hill; Juju struggles with her leaves, and the wind blows some away."""
     defs, body = dusk_sky("dusk2")
-    defs, body = hill_path((defs, body), lights=True)
+    defs, body = hill_path((defs, body))
     body += star_field([(120, 60), (420, 80), (640, 50), (860, 110)])
-    body += group(juju_carrying(0, 0, 0.9, load=12), 620, 300, rotate=-6)
-    body += ('<path d="M770 140 C 760 156 764 168 774 168 C 784 168 786 156 770 140 Z" fill="#bfe9fb" stroke="#3b2417" '
-             'stroke-width="3"/>\n')
+    body += group(juju_carrying(0, 0, 0.9, load=12), 360, 350, rotate=-22)
+    body += gust(760, 170, 0.8, flip=True)
+    body += flying_leaves([(560, 200), (640, 140), (700, 240), (820, 300)])
     return done(defs, body)
 
 
+def friends_waving(x, y, s=1.0):
+    """The tortoise and the sloth waving, the bird family singing on a branch above them."""
+    body = branch(-150, -300, 220, -320)
+    body += sloth(60, -316, 0.7, point=True)
+    body += small_bird(-120, -316, 0.8, colors=BLUE_BIRD) + small_bird(-40, -318, 0.55, colors=BLUE_BIRD)
+    body += small_bird(150, -322, 0.55, flip=True, colors=BLUE_BIRD)
+    body += note(-80, -400, 0.7, "#7fc4f5") + note(190, -410, 0.6, "#ffd23f")
+    body += tortoise(-40, 0, 0.85, wave=True)
+    return group(body, x, y, s)
+
+
 def book3_spread3():
-    """Call the friends, or carry everything alone? Juju stops at the top of the hill."""
-    defs, m = moon(820, 110, 38)
-    d2, body = night_sky()
-    body = body + m
-    defs += d2
-    defs, body = hill_path((defs, body), lights=True)
-    body += star_field([(100, 60), (260, 120), (420, 50), (620, 90), (700, 40)])
-    body += juju_carrying(560, 268, 0.8, load=12)
-    body += thought(360, 120, 0.75, question_mark(0, -16, 0.9))
-    body += tortoise(120, 450, 0.55) + small_bird(240, 400, 0.7, colors=BLUE_BIRD)
+    """At the foot of the hill the tortoise and the sloth wave at Juju; the bird family sings."""
+    defs, body = dusk_sky("dusk3")
+    defs, body = hill_path((defs, body))
+    body += star_field([(420, 60), (640, 90)])
+    body += friends_waving(200, 446)
+    body += juju_carrying(700, 300, 0.75, flip=True, load=12)
+    return done(defs, body)
+
+
+def book3_spread4():
+    """Two ways: the friends waving on the left page, the dark hill with the path home on the right
+    page under the first stars."""
+    defs, body = night_sky()
+    defs, body = hill_path((defs, body))
+    body += star_field([(560, 60), (700, 110), (860, 50), (940, 160), (620, 180)])
+    body += friends_waving(200, 446)
     return done(defs, body)
 
 
@@ -340,13 +407,12 @@ def home_at_night(defs_body, moon_x=860):
     body += m + star_field([(80, 50), (240, 110), (400, 40), (560, 90), (700, 50)])
     body += hills(320, "#4f8a3a", 4)
     body += hills(400, GRASS_DARK, 3)
-    return defs + glow, body
+    return defs + glow + FIREFLY_GLOW, body
 
 
 def book4_spread1():
-    """Juju arrives home with her leaves; Vovó Onça waits at the glowing door."""
+    """Moonrise: Juju arrives at the den with her bundle of leaves; Vovó Onça waits at the door."""
     defs, body = home_at_night(night_sky())
-    defs += FIREFLY_GLOW
     body += den(170, 446, 1.1)
     body += vovo_onca(350, 446, 0.72)
     body += juju_carrying(760, 446, 0.85, flip=True, load=10)
@@ -354,75 +420,91 @@ def book4_spread1():
     return done(defs, body)
 
 
-def book4_enda_spread1():
-    """Ending A: the friends arrive with more leaves — the tortoise, the sloth and the birds."""
+def book4_spread2():
+    """Juju holds out the leaves to Vovó; Vovó smiles and hugs her granddaughter."""
+    defs, body = home_at_night(night_sky("night2"), moon_x=160)
+    body += den(110, 446, 0.8)
+    body += vovo_onca(380, 446, 0.8)
+    body += juju(660, 446, 0.75, flip=True, pose="paw_up")
+    body += leaf_pile(560, 360, 0.5, 5)
+    body += heart(500, 180, 1.0) + sparkle(440, 130, 0.5) + sparkle(570, 140, 0.4)
+    return done(defs, body)
+
+
+def book4a_spread3():
+    """Ending A: the tortoise, the sloth and the bird family bring more leaves; together they heap
+    a big, fluffy bed."""
     defs, body = home_at_night(night_sky())
-    defs += FIREFLY_GLOW
-    body += den(160, 446, 1.0)
-    body += juju(360, 446, 0.75, pose="stand")
-    body += tortoise(640, 446, 0.8, flip=True) + leaf_pile(640, 356, 0.6, 5)
+    body += den(130, 446, 0.9)
+    body += leaf_bed(440, 452, 300, 70)
+    body += juju(330, 400, 0.6, pose="stand")
+    body += tortoise(660, 446, 0.8, flip=True) + leaf_pile(660, 356, 0.6, 5)
     body += group(sloth(0, 0, 0.7), 860, 276)
     body += leaf_pile(860, 286, 0.7, 6)
-    body += small_bird(720, 240, 0.9, flip=True, wings_up=True, colors=BLUE_BIRD)
+    body += small_bird(720, 240, 0.9, flip=True, wings_up=True, colors=BLUE_BIRD) + leaf(680, 250, 0.9, 20, "#e3a13a")
     body += fireflies([(520, 180), (960, 200), (280, 230)])
     return done(defs, body)
 
 
-def book4_enda_spread2():
-    """Ending A: a big cosy bed of leaves, and Vovó tells a story to everyone under the stars. The End."""
+def book4a_spread4():
+    """Ending A: everyone on the big bed of leaves under the stars while Vovó tells a story; Juju
+    asleep and smiling. The End."""
     defs, body = home_at_night(night_sky(), moon_x=500)
-    defs += FIREFLY_GLOW
     body += leaf_bed(500, 450, 560, 90)
-    body += vovo_onca(350, 420, 0.68)
-    body += juju(660, 424, 0.6, flip=True, pose="stand")
+    body += vovo_onca(330, 420, 0.68)
+    body += juju(640, 424, 0.6, flip=True, pose="stand", asleep=True)
     body += tortoise(140, 446, 0.6) + small_bird(250, 420, 0.7, colors=BLUE_BIRD)
     body += group(sloth(0, 0, 0.55), 880, 340)
     body += nest(780, 430, 0.7, chicks=2)
     body += fireflies([(200, 250), (800, 220), (640, 160)])
+    body += note(430, 250, 0.6, "#fff3a6")
     return done(defs, body)
 
 
-def book4_endb_spread1():
-    """Ending B: alone, Juju makes a small bed of leaves by the door."""
-    defs, body = home_at_night(night_sky())
-    defs += FIREFLY_GLOW
-    body += den(200, 446, 1.1)
-    body += leaf_pile(620, 450, 1.0, 7)
-    body += juju(800, 446, 0.8, flip=True, pose="stand")
-    body += fireflies([(700, 250)])
+def den_inside(defs_body):
+    """Inside the den: round earthen walls, a round window with the moon, warm lamp light."""
+    defs, body = defs_body
+    glow, m = moon(0, 0, 28)
+    defs += glow
+    body += (f'<path d="M-10 -10 L1010 -10 L1010 470 L-10 470 Z" fill="#b07a40"/>\n'
+             f'<path d="M40 470 C 40 120 260 40 500 40 C 740 40 960 120 960 470 Z" fill="#e8b77a" stroke="{INK}" stroke-width="5"/>\n'
+             f'<circle cx="780" cy="170" r="70" fill="#2c3470" stroke="{INK}" stroke-width="6"/>\n'
+             + group(m, 780, 170) +
+             f'<path d="M710 170 L850 170 M780 100 L780 240" stroke="{INK}" stroke-width="6"/>\n'
+             f'<circle cx="780" cy="170" r="70" fill="none" stroke="#8a5a2b" stroke-width="12"/>'
+             f'<circle cx="780" cy="170" r="76" fill="none" stroke="{INK}" stroke-width="3"/>\n'
+             f'<circle cx="200" cy="160" r="60" fill="#fff3a6" opacity="0.35"/>'
+             f'<rect x="188" y="90" width="24" height="70" rx="8" fill="#ffd23f" stroke="{INK}" stroke-width="4"/>\n'
+             f'<path d="M40 400 C 300 380 700 380 960 400 L960 470 L40 470 Z" fill="#c8925a" stroke="{INK}" stroke-width="4"/>\n')
+    return defs, body
+
+
+def book4b_spread3():
+    """Ending B: inside the den Juju alone arranges a small bed of leaves; Vovó watches kindly."""
+    defs, body = den_inside(("", ""))
+    body += vovo_onca(230, 446, 0.72)
+    body += leaf_bed(640, 452, 220, 44)
+    body += juju(660, 420, 0.6, flip=True, pose="paw_up")
+    body += leaf(600, 300, 1.0, 30, "#e3a13a")
     return done(defs, body)
 
 
-def book4_endb_spread2():
-    """Ending B: Vovó hugs Juju: tomorrow they will gather leaves together, with friends. The End."""
-    defs, body = home_at_night(night_sky(), moon_x=180)
-    defs += FIREFLY_GLOW
-    body += leaf_bed(500, 452, 300, 60)
-    body += vovo_onca(370, 446, 0.8)
-    body += juju(630, 446, 0.7, flip=True, pose="stand")
-    body += heart(520, 200, 1.0) + sparkle(460, 150, 0.5) + sparkle(590, 160, 0.4)
-    body += fireflies([(860, 220), (120, 300)])
+def book4b_spread4():
+    """Ending B: Vovó hugs Juju beside the small bed, the moon in the window; she thinks of friends
+    gathering leaves together tomorrow. The End."""
+    defs, body = den_inside(("", ""))
+    body += leaf_bed(560, 452, 220, 44)
+    body += vovo_onca(300, 446, 0.78)
+    body += juju(640, 440, 0.66, flip=True, pose="stand")
+    body += heart(470, 250, 0.8)
+    inner = (tortoise(-30, 10, 0.3) + small_bird(30, 6, 0.45, colors=BLUE_BIRD) + leaf(0, -36, 0.7, 20, "#e3a13a"))
+    body += thought(520, 130, 0.85, inner)
     return done(defs, body)
 
 
-PICTURES = {
-    "pictures/storybook/runner/book1_spread1.svg": book1_spread1,
-    "pictures/storybook/runner/book1_spread2.svg": book1_spread2,
-    "pictures/storybook/runner/book1_spread3.svg": book1_spread3,
-    "pictures/storybook/runner/book1_spread4.svg": book1_spread4,
-    "pictures/storybook/runner/book2_spread1.svg": book2_spread1,
-    "pictures/storybook/runner/book2_spread2.svg": book2_spread2,
-    "pictures/storybook/runner/book2_spread3.svg": book2_spread3,
-    "pictures/storybook/runner/book2_spread4.svg": book2_spread4,
-    "pictures/storybook/runner/book3_spread1.svg": book3_spread1,
-    "pictures/storybook/runner/book3_spread2.svg": book3_spread2,
-    "pictures/storybook/runner/book3_spread3.svg": book3_spread3,
-    "pictures/storybook/runner/book4_spread1.svg": book4_spread1,
-    "pictures/storybook/runner/book4_enda_spread1.svg": book4_enda_spread1,
-    "pictures/storybook/runner/book4_enda_spread2.svg": book4_enda_spread2,
-    "pictures/storybook/runner/book4_endb_spread1.svg": book4_endb_spread1,
-    "pictures/storybook/runner/book4_endb_spread2.svg": book4_endb_spread2,
-}
+PICTURES = {f"pictures/storybook/runner/{name}.svg": globals()[name]
+            for name in [f"book{p}_spread{k}" for p in (1, 2, 3) for k in (1, 2, 3, 4)]
+            + ["book4_spread1", "book4_spread2", "book4a_spread3", "book4a_spread4", "book4b_spread3", "book4b_spread4"]}
 
 if __name__ == "__main__":
     write_all(PICTURES, sys.argv[1:])
