@@ -10,6 +10,7 @@
 #include "game/audio/register_audio_types.h"
 #include "game/console/register_console_types.h"
 #include "game/core/register_core_types.h"
+#include "game/games/basketball/register_basketball_types.h"
 #include "game/localisation/register_localisation_types.h"
 #include "game/presentation/register_presentation_types.h"
 #include "game/presentation/sc_flexible_grid_layout.h"
@@ -40,6 +41,7 @@ void RegisterGameTypes() {
   RegisterBookTypes();
   RegisterWritingTypes();
   RegisterConsoleTypes(registry);
+  RegisterBasketballTypes(registry);
 }
 
 }  // namespace Storybook

@@ -1,0 +1,42 @@
+#include "game/games/basketball/basquete_bola_controler.h"
+
+#include <vector>
+
+#include "engine/core/runtime.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/transform.h"
+#include "engine/physics/rigidbody2d.h"
+#include "game/presentation/camera_follow_smooth.h"
+
+namespace Storybook {
+
+void Basquete_BolaControler::OnSwitchOn() {
+  const std::vector<_CameraFollowSmooth*> followers =
+      engine::Runtime::Current().FindAll<_CameraFollowSmooth>();
+  CameraFollowScript = followers.empty() ? nullptr : followers.front();
+  if (_CameraFollowSmooth* follower = CameraFollowScript.Get()) {
+    follower->_StartFollow(&object());
+    OriginalCameraPosition = follower->object().transform().position();
+  }
+}
+
+void Basquete_BolaControler::OnFrame() {
+  // Scaled time: a paused game keeps its ball.
+  const float dt = engine::Runtime::Current().time().deltaTime();
+  if (dt <= 0 || object().destroying()) return;
+  emJogo_ += dt;
+  const engine::Rigidbody2D* body = object().GetComponent<engine::Rigidbody2D>();
+  const float speed = body ? body->velocity().Length() : 0;
+  parado_ = speed < VelocidadeParada ? parado_ + dt : 0;
+  if (emJogo_ >= TempoMaximoEmJogo || parado_ >= TempoParado)
+    engine::Runtime::Current().Destroy(object());
+}
+
+void Basquete_BolaControler::OnDestroyed() {
+  if (_CameraFollowSmooth* follower = CameraFollowScript.Get()) {
+    follower->_StopFollow();
+    follower->object().transform().SetPosition(OriginalCameraPosition);
+  }
+}
+
+}  // namespace Storybook

@@ -1,0 +1,32 @@
+#pragma once
+// On each thrown ball: the camera follows it while it flies and jumps back to
+// where it stood when the ball is gone. A ball that comes to rest, or stays in
+// play too long, removes itself, so the shooter always gets the next try.
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+
+namespace Storybook {
+
+class _CameraFollowSmooth;
+
+class Basquete_BolaControler : public engine::Component {
+ public:
+  engine::Ref<_CameraFollowSmooth> CameraFollowScript;
+  engine::Vec3 OriginalCameraPosition;
+  // Seconds of play (scaled time) after which the ball goes whatever it does.
+  float TempoMaximoEmJogo = 7;
+  // Below this speed (units per second) for TempoParado seconds the ball counts as at rest.
+  float VelocidadeParada = 0.35f;
+  float TempoParado = 1;
+
+  void OnSwitchOn() override;
+  void OnFrame() override;
+  void OnDestroyed() override;
+
+ private:
+  float emJogo_ = 0;
+  float parado_ = 0;
+};
+
+}  // namespace Storybook

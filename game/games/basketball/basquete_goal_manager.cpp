@@ -1,0 +1,35 @@
+#include "game/games/basketball/basquete_goal_manager.h"
+
+#include "engine/kit/feedback_player.h"
+#include "engine/render/image.h"
+#include "game/games/basketball/basqueteqz_main_canvas.h"
+#include "game/presentation/panel_size.h"
+
+namespace Storybook {
+
+void Basquete_GoalManager::OnStart() {
+  Fx_CrescendoEAparecendo = std::make_unique<CL_Anim>(this, eAnimTipo::Size);
+}
+
+void Basquete_GoalManager::_MarkPoint() {
+  BasqueteQZ_MainCanvas* canvas = BasqueteQZ_MainCanvas::_.Get();
+  engine::SceneObject* goals = canvas ? canvas->_Gp_Goal.Get() : nullptr;
+  engine::SceneObject* marker = goals ? goals->child(_Point) : nullptr;
+  engine::SceneObject* light = marker ? marker->child(0) : nullptr;
+  engine::Image* image = light ? light->GetComponent<engine::Image>() : nullptr;
+  // A basket without its marker changes nothing: no light, no count.
+  if (!image) return;
+  if (!Fx_CrescendoEAparecendo)
+    Fx_CrescendoEAparecendo = std::make_unique<CL_Anim>(this, eAnimTipo::Size);
+  if (CL_Anim* anim = Fx_CrescendoEAparecendo->Set(image, AnimTempo, 1, Curva, {}, false, true))
+    anim->Do();
+  ++_Point;
+  if (_Point == canvas->_AcertosNecessarios)
+    if (_PanelSize* win = Pn_YouWin.Get()) win->Open();
+}
+
+void Basquete_GoalManager::_PlayChest() {
+  if (engine::FeedbackPlayer* chest = MMF_ChestIn.Get()) chest->Play();
+}
+
+}  // namespace Storybook

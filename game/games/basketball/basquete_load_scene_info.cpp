@@ -1,0 +1,58 @@
+#include "game/games/basketball/basquete_load_scene_info.h"
+
+#include <vector>
+
+#include "engine/content/resources.h"
+#include "engine/core/log.h"
+#include "engine/core/transform.h"
+#include "engine/prefs/preferences.h"
+#include "game/games/basketball/basqueteqz_main_canvas.h"
+#include "game/games/basketball/scene_config_basquete.h"
+#include "game/presentation/sc_call_scene.h"
+#include "game/storybook/book_script_click_options.h"
+
+namespace Storybook {
+
+std::string BasqueteNextScene(const std::string& NameSceneToCall) {
+  if (NameSceneToCall != "Basquete_Book_4") return NameSceneToCall;
+  const int decisions = engine::Preferences::GetInt(BookScript_ClickOptions::_NameOfDecisions, 0);
+  return NameSceneToCall + (decisions > 0 ? "A" : "B");
+}
+
+void Basquete_LoadSceneInfo::_SetConfig() {
+  const int level = engine::Preferences::GetInt(SceneConfig_Basquete::_StrBasqueteLevel, 0);
+  const std::vector<std::shared_ptr<SO_BasqueteLevelConfig>> records =
+      engine::Resources::LoadAll<SO_BasqueteLevelConfig>(SO_Path);
+  std::shared_ptr<SO_BasqueteLevelConfig> levelOne;
+  bool found = false;
+  // No early stop: of several records of one level the last loaded wins.
+  for (const std::shared_ptr<SO_BasqueteLevelConfig>& record : records) {
+    if (record->_Level == level) {
+      BasqueteLevelConfig = record;
+      found = true;
+    }
+    if (record->_Level == 1) levelOne = record;
+  }
+  if (!found) {
+    // A stored level without a record plays level 1 rather than an unset scene.
+    engine::Log::Warning(
+        "Nível de basquete sem configuração: " + std::to_string(level) + "; usando o nível 1",
+        &object());
+    if (levelOne) BasqueteLevelConfig = levelOne;
+  }
+  const std::shared_ptr<SO_BasqueteLevelConfig>& chosen = BasqueteLevelConfig;
+  if (!chosen) {
+    engine::Log::Error("Nenhuma configuração de nível de basquete em " + SO_Path, &object());
+    return;
+  }
+  if (engine::SceneObject* player = Player.Get())
+    player->transform().SetPosition(chosen->_PositionPlayer);
+  if (BasqueteQZ_MainCanvas* canvas = MainCanvas.Get()) {
+    canvas->_Tentativas = chosen->_Tentativas;
+    canvas->_AcertosNecessarios = chosen->_AcertosNecessários;
+  }
+  if (Sc_CallScene* next = NextSceneWin.Get())
+    next->SceneToCall = BasqueteNextScene(chosen->_NameSceneToCall);
+}
+
+}  // namespace Storybook

@@ -1,0 +1,35 @@
+#pragma once
+// The basketball level set-up: picks the level record for the stored level,
+// places the shooter, hands tries and required baskets to the heads-up
+// display and names the book scene the win panel continues to.
+#include <memory>
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/core/scene_object.h"
+#include "game/games/basketball/so_basquete_level_config.h"
+
+namespace Storybook {
+
+class BasqueteQZ_MainCanvas;
+class Sc_CallScene;
+
+// The next book scene for a record's scene name: "Basquete_Book_4" splits by
+// the decision total ("A" above 0, "B" otherwise, also when absent).
+[[nodiscard]] std::string BasqueteNextScene(const std::string& NameSceneToCall);
+
+class Basquete_LoadSceneInfo : public engine::Component {
+ public:
+  // The chosen record (the editor's value until a record is chosen).
+  std::shared_ptr<SO_BasqueteLevelConfig> BasqueteLevelConfig;
+  engine::Ref<engine::SceneObject> Player;
+  engine::Ref<BasqueteQZ_MainCanvas> MainCanvas;
+  engine::Ref<Sc_CallScene> NextSceneWin;
+  std::string SO_Path = "ScriptableObjects/BasketLevelConfig";
+
+  // Called once at scene start from the scene's start wiring.
+  void _SetConfig();
+};
+
+}  // namespace Storybook

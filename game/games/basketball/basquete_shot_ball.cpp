@@ -1,0 +1,176 @@
+#include "game/games/basketball/basquete_shot_ball.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/content/instantiate.h"
+#include "engine/core/runtime.h"
+#include "engine/core/transform.h"
+#include "engine/physics/rigidbody2d.h"
+#include "engine/render/camera.h"
+#include "engine/render/canvas.h"
+#include "engine/render/image.h"
+#include "engine/render/text_graphic.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/input.h"
+#include "game/core/extensions/go_ext.h"
+#include "game/core/extensions/vector2_ext.h"
+#include "game/games/basketball/basqueteqz_main_canvas.h"
+#include "game/games/trajectory/dots_path.h"
+#include "game/presentation/camera_follow_smooth.h"
+#include "game/presentation/panel_size.h"
+
+namespace Storybook {
+namespace {
+
+// The force of a drag longer than three world units.
+constexpr float kMaxForce = 1070;
+constexpr float kThrowTorque = 20;
+constexpr float kThrowDelay = 0.5f;
+constexpr float kDegToRad = 0.017453292f;
+
+std::string Format(const char* pattern, double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, pattern, value);
+  return text;
+}
+
+}  // namespace
+
+BasqueteAim BasqueteAimFor(engine::Vec2 initial, engine::Vec2 pointer, engine::Vec2 ForcaBase,
+                           float ForcaMultiply) {
+  BasqueteAim aim;
+  const engine::Vec2 D = initial - pointer;
+  float p = D.Length() / 3.0f;
+  engine::Vec2 F = ForcaBase + D * ForcaMultiply;
+  if (p > 1) {
+    p = 1;
+    const float length = F.Length();
+    F = length > 0.00001f ? F * (kMaxForce / length) : engine::Vec2{};
+  }
+  aim.power = p;
+  aim.force = F;
+  const float strength = std::clamp(p * 100.0f, 0.0f, 99.0f);
+  aim.strengthText = Format("%02.0f", strength);
+  const float angle = Extensions::_Vector2::_RealAngle({}, pointer, initial);
+  // Two integer digits and one decimal, the sign in front of the digits.
+  const std::string digits = Format("%04.1f", std::fabs(angle));
+  aim.angleText = (angle < 0 && digits != "00.0" ? "-" : "") + digits + "°";
+  return aim;
+}
+
+void Basquete_ShotBall::OnStart() {
+  MainCamera = engine::Camera::main();
+  SetAnimation(Anim_IdleComBola);
+}
+
+bool Basquete_ShotBall::NoBall() const {
+  const engine::SceneObject* ball = BallInScene.Get();
+  return !ball || ball->destroying();
+}
+
+engine::Vec2 Basquete_ShotBall::PointerWorld() const {
+  const engine::Vec2 screen = engine::Input::pointerPosition();
+  const engine::Camera* camera = MainCamera.Get();
+  return camera ? camera->ScreenToWorldPoint(screen) : screen;
+}
+
+void Basquete_ShotBall::OnFrame() {
+  const bool noBall = NoBall();
+  BasqueteQZ_MainCanvas* canvas = BasqueteQZ_MainCanvas::_.Get();
+  if (canvas && canvas->_Tentativas <= 0 && noBall && Phase == 3)
+    if (_PanelSize* lose = Pn_YouLose.Get()) lose->Open();
+  if (noBall && Phase == 3) {
+    SetAnimation(Anim_IdleComBola);
+    if (_CameraFollowSmooth* follower = CameraFollowScript.Get()) follower->_Target = &object();
+    Phase = 0;
+  }
+  if (engine::Input::GetPointerDown() && Phase == 0) {
+    const engine::EventSystem* events = engine::EventSystem::Current();
+    pressOnInterface_ = IgnorarToqueNaInterface && events && events->pointerOverInterface();
+  }
+  if (pressOnInterface_) {
+    if (!engine::Input::GetPointer()) pressOnInterface_ = false;
+    return;
+  }
+  if (engine::Input::GetPointer() && noBall) {
+    if (Phase == 0) MouseDown();
+    if (Phase == 1) MouseDrag();
+  }
+  if (engine::Input::GetPointerUp() && noBall && Phase <= 1) MouseUp();
+}
+
+void Basquete_ShotBall::MouseDown() {
+  Phase = 1;
+  if (_DotsPath* dots = DotsPath.Get()) dots->_AtivarCaminho(true);
+  InitialPoint = PointerWorld();
+  if (engine::Canvas* overlay = MyCanvas.Get()) overlay->object().SetActive(true);
+}
+
+void Basquete_ShotBall::MouseDrag() {
+  const engine::Canvas* overlay = MyCanvas.Get();
+  if (!overlay || !overlay->isActiveAndEnabled() || !NoBall() || Phase != 1) return;
+  const BasqueteAim aim = BasqueteAimFor(InitialPoint, PointerWorld(), ForcaBase, ForcaMultiply);
+  ForcaVetor = aim.force;
+  if (engine::Image* bar = MyFilledPowerImg.Get()) bar->SetFillAmount(aim.power);
+  if (engine::TextGraphic* label = TP_STRShot.Get()) label->SetText(aim.strengthText);
+  if (engine::TextGraphic* label = TP_AngleShot.Get()) label->SetText(aim.angleText);
+  Forca = ForcaVetor.Length();
+  _DotsPath* dots = DotsPath.Get();
+  engine::SceneObject* ball = Go_Ball.Get();
+  engine::SceneObject* spawn = PosNasceBola.Get();
+  if (!dots || !ball || !spawn) return;
+  if (const engine::Rigidbody2D* body = Extensions::_GO::GetC<engine::Rigidbody2D>(*ball)) {
+    const engine::Vec3 at = spawn->transform().position();
+    dots->_CalculoCaminho(ForcaVetor, *body, {at.x, at.y});
+  }
+}
+
+void Basquete_ShotBall::MouseUp() {
+  Phase = 2;
+  if (_DotsPath* dots = DotsPath.Get()) dots->_AtivarCaminho(false);
+  if (engine::Canvas* overlay = MyCanvas.Get()) overlay->object().SetActive(false);
+  SetAnimation(Anim_IdleLancaBola);
+  MouseFixedPosition = engine::Input::pointerPosition();
+  StartRoutine(AplicarForcaDepois(kThrowDelay), "AplicarForca");
+  if (!OnShot.empty()) OnShot.Invoke();
+  if (BasqueteQZ_MainCanvas* canvas = BasqueteQZ_MainCanvas::_.Get()) {
+    canvas->_Tentativas -= 1;
+    canvas->AtualizarTexto();
+  }
+}
+
+engine::Routine Basquete_ShotBall::AplicarForcaDepois(float seconds) {
+  co_await engine::WaitSeconds(seconds);
+  AplicarForca();
+}
+
+void Basquete_ShotBall::AplicarForca() {
+  engine::SceneObject* original = Go_Ball.Get();
+  engine::SceneObject* spawn = PosNasceBola.Get();
+  if (!original || !spawn) return;
+  engine::SceneObject* ball = engine::Instantiate(*original);
+  if (!ball) return;
+  ball->transform().SetPosition(spawn->transform().position());
+  ball->transform().SetRotationZ(0);
+  BallInScene = ball;
+  if (_CameraFollowSmooth* follower = CameraFollowScript.Get()) follower->_Target = ball;
+  const engine::Camera* camera = MainCamera.Get();
+  const engine::Vec2 release =
+      camera ? camera->ScreenToWorldPoint(MouseFixedPosition) : MouseFixedPosition;
+  const float theta = Extensions::_Vector2::_RealAngle({}, release, InitialPoint) * kDegToRad;
+  if (engine::Rigidbody2D* body = Extensions::_GO::GetC<engine::Rigidbody2D>(*ball)) {
+    body->AddForce({Forca * std::cos(theta), Forca * std::sin(theta)}, engine::ForceMode2D::Force);
+    body->AddTorque(kThrowTorque, engine::ForceMode2D::Force);
+  }
+  SetAnimation(Anim_IdleSemBola);
+  Phase = 3;
+}
+
+void Basquete_ShotBall::SetAnimation(const std::string& name) {
+  if (name.empty()) return;
+  currentAnimation_ = name;
+}
+
+}  // namespace Storybook

@@ -1,0 +1,34 @@
+#include "game/games/basketball/basqueteqz_main_canvas.h"
+
+#include <string>
+
+#include "engine/content/instantiate.h"
+#include "engine/render/text_graphic.h"
+
+namespace Storybook {
+
+std::string BasqueteTriesText(const std::string& current, int32_t tries) {
+  const std::size_t colon = current.find(':');
+  const std::string words =
+      colon == std::string::npos ? std::string() : current.substr(0, colon + 1);
+  return words + " " + std::to_string(tries);
+}
+
+void BasqueteQZ_MainCanvas::InitMe() {
+  AtualizarTexto();
+  if (!Pb_AcertosNecessariosUI) return;
+  for (int32_t i = 0; i < _AcertosNecessarios; ++i)
+    engine::Instantiate(*Pb_AcertosNecessariosUI, AcertosNecessariosParent.Get());
+}
+
+void BasqueteQZ_MainCanvas::AtualizarTexto() {
+  if (engine::TextGraphic* label = _TP_Tentativas.Get())
+    label->SetText(BasqueteTriesText(label->text(), _Tentativas));
+}
+
+void BasqueteQZ_MainCanvas::_RemoveTentativa() {
+  --_Tentativas;
+  AtualizarTexto();
+}
+
+}  // namespace Storybook
