@@ -225,8 +225,9 @@ def ball(x, y, r=30, spin=0):
     return group(outlined(body, 4.5 / k if k > 1 else 4.5), x, y, k, rotate=spin)
 
 
-def nina(x, y, s=1.0, flip=False, look_up=False, smile=True, ball_on_nose=False):
-    """Nina the capybara: origin between her feet, facing right (flip faces left)."""
+def nina(x, y, s=1.0, flip=False, look_up=False, smile=True, ball_on_nose=False, band=BAND):
+    """Nina the capybara: origin between her feet, facing right (flip faces left). Without her
+    pink sweatband (band=None) she is any capybara of the forest."""
     head_turn = -22 if look_up else -6
     mouth = ("M56 16 C 64 22 74 22 80 14" if smile else "M58 18 C 64 16 72 16 78 18")
     head = (
@@ -234,8 +235,8 @@ def nina(x, y, s=1.0, flip=False, look_up=False, smile=True, ball_on_nose=False)
         f'<circle cx="-16" cy="-50" r="7" fill="{EAR_PINK}" stroke="none"/>'
         f'<path d="M-48 -22 C-48 -48 -26 -56 10 -56 C 52 -56 86 -44 88 -12 C 90 18 70 34 30 34 '
         f'C -20 34 -48 22 -48 -22 Z" fill="{NINA}"/>'
-        f'<path d="M-44 -34 C -20 -46 20 -48 60 -44 L 62 -30 C 20 -34 -20 -32 -46 -18 Z" '
-        f'fill="{BAND}" stroke-width="4"/>'
+        + (f'<path d="M-44 -34 C -20 -46 20 -48 60 -44 L 62 -30 C 20 -34 -20 -32 -46 -18 Z" '
+           f'fill="{band}" stroke-width="4"/>' if band else "") +
         f'<ellipse cx="70" cy="-6" rx="20" ry="22" fill="{NINA_DARK}" stroke="none"/>'
         f'<ellipse cx="78" cy="-12" rx="4" ry="6" fill="{INK}" stroke="none"/>'
         f'<circle cx="26" cy="-14" r="8.5" fill="{INK}" stroke="none"/>'
@@ -526,24 +527,44 @@ def sock(x, y, s=1.0, color="#ef5b8f", stripe="#ffffff", rotate=0):
     return group(body, x, y, s, rotate=rotate)
 
 
-def veve(x, y, s=1.0, flip=False):
-    """Vevé, the macaw, dancing: origin at her feet, facing right, one wing up."""
+VEVE_WINGS = {
+    # (near wing, its blue tip, far wing, its blue tip)
+    "dance": ("M-40 -96 C -80 -120 -106 -150 -112 -186 C -84 -176 -62 -160 -44 -128 Z",
+              "M-112 -186 C -100 -168 -84 -150 -62 -138 C -80 -150 -96 -168 -104 -190 Z",
+              "M40 -96 C 70 -90 88 -70 94 -46 C 74 -56 56 -62 40 -70 Z",
+              "M94 -46 C 84 -60 70 -70 52 -74 C 70 -64 82 -54 86 -40 Z"),
+    "close": ("M-40 -120 C -58 -96 -56 -62 -36 -40 C -30 -64 -30 -96 -40 -120 Z",
+              "M-36 -40 C -44 -48 -50 -58 -52 -68 C -46 -60 -40 -54 -34 -50 Z",
+              "M44 -116 C 60 -92 58 -62 40 -42 C 34 -66 34 -94 44 -116 Z",
+              "M40 -42 C 48 -50 54 -60 56 -70 C 50 -62 44 -56 38 -52 Z"),
+    "spread": ("M-40 -96 C -80 -120 -106 -150 -112 -186 C -84 -176 -62 -160 -44 -128 Z",
+               "M-112 -186 C -100 -168 -84 -150 -62 -138 C -80 -150 -96 -168 -104 -190 Z",
+               "M44 -100 C 84 -124 110 -154 116 -190 C 88 -180 66 -164 48 -132 Z",
+               "M116 -190 C 104 -172 88 -154 66 -142 C 84 -154 100 -172 108 -194 Z"),
+}
+
+
+def veve(x, y, s=1.0, flip=False, wings="dance", nervous=False):
+    """Vevé, the macaw, dancing: origin at her feet, facing right, one wing up ("close" folds
+    both wings, "spread" raises both); nervous knits her brow."""
+    near, near_tip, far, far_tip = VEVE_WINGS[wings]
     body = outlined(
         f'<path d="M-18 -40 C -40 -10 -54 30 -50 60 C -36 40 -24 10 -8 -30 Z" fill="{VEVE_BLUE}"/>'
         f'<path d="M-6 -40 C -16 -4 -18 36 -8 66 C 2 38 6 4 8 -34 Z" fill="{VEVE}"/>'
         f'<path d="M-14 -6 L -22 6 M 8 -6 L 16 6" fill="none" stroke-width="5"/>'
         f'<path d="M-44 -80 C -48 -130 -20 -160 14 -158 C 50 -156 62 -124 56 -88 C 50 -50 26 -30 -2 -30 C -28 -30 -42 -50 -44 -80 Z" fill="{VEVE}"/>'
-        f'<path d="M-40 -96 C -80 -120 -106 -150 -112 -186 C -84 -176 -62 -160 -44 -128 Z" fill="{VEVE_YELLOW}"/>'
-        f'<path d="M-112 -186 C -100 -168 -84 -150 -62 -138 C -80 -150 -96 -168 -104 -190 Z" fill="{VEVE_BLUE}"/>'
-        f'<path d="M40 -96 C 70 -90 88 -70 94 -46 C 74 -56 56 -62 40 -70 Z" fill="{VEVE_YELLOW}"/>'
-        f'<path d="M94 -46 C 84 -60 70 -70 52 -74 C 70 -64 82 -54 86 -40 Z" fill="{VEVE_BLUE}"/>'
+        f'<path d="{near}" fill="{VEVE_YELLOW}"/>'
+        f'<path d="{near_tip}" fill="{VEVE_BLUE}"/>'
+        f'<path d="{far}" fill="{VEVE_YELLOW}"/>'
+        f'<path d="{far_tip}" fill="{VEVE_BLUE}"/>'
         f'<path d="M-22 -150 C -30 -196 0 -224 36 -220 C 72 -216 86 -186 76 -156 C 68 -132 40 -122 14 -124 C -4 -126 -18 -134 -22 -150 Z" fill="{VEVE}"/>'
         f'<path d="M20 -204 C 10 -224 4 -236 8 -246 C 18 -236 26 -224 30 -210 Z" fill="{VEVE}"/>'
         f'<ellipse cx="40" cy="-176" rx="22" ry="20" fill="#ffffff"/>'
         f'<circle cx="42" cy="-178" r="8" fill="{INK}" stroke="none"/><circle cx="45" cy="-181" r="3" fill="#ffffff" stroke="none"/>'
         f'<path d="M62 -176 C 92 -182 102 -156 86 -136 C 84 -148 76 -154 64 -154 Z" fill="#5a4a44"/>'
         f'<path d="M64 -154 C 74 -152 80 -146 80 -140 C 72 -142 66 -144 60 -150 Z" fill="#e8d9c8"/>'
-        f'<ellipse cx="26" cy="-150" rx="9" ry="5" fill="{BLUSH}" stroke="none" opacity="0.8"/>\n')
+        f'<ellipse cx="26" cy="-150" rx="9" ry="5" fill="{BLUSH}" stroke="none" opacity="0.8"/>'
+        + (f'<path d="M28 -204 C 36 -200 46 -200 54 -196" fill="none" stroke-width="4"/>' if nervous else "") + "\n")
     return group(body, x, y, s, flip)
 
 
