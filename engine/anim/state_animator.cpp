@@ -7,6 +7,8 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/render/graphic.h"
+#include "engine/render/image.h"
+#include "engine/render/sprite_renderer.h"
 
 namespace engine {
 namespace {
@@ -34,11 +36,49 @@ void Sample(const std::vector<AnimationKey>& keys, float t, float out[4]) {
   for (int i = 0; i < 4; ++i) out[i] = Lerp(a.v[i], b.v[i], f);
 }
 
+// Sets what the tracks name on one object at a time of the state.
+void ApplyTracks(const AnimationTracks& tracks, SceneObject& target, float t) {
+  float v[4];
+  Transform& tr = target.transform();
+  if (!tracks.position.empty()) {
+    Sample(tracks.position, t, v);
+    tr.SetLocalPosition({v[0], v[1], v[2]});
+  }
+  if (!tracks.scale.empty()) {
+    Sample(tracks.scale, t, v);
+    tr.SetLocalScale({v[0], v[1], v[2]});
+  }
+  if (!tracks.rotation.empty()) {
+    Sample(tracks.rotation, t, v);
+    Vec3 e = tr.localEulerAngles();
+    tr.SetLocalEulerAngles({e.x, e.y, v[0]});
+  }
+  if (!tracks.color.empty()) {
+    Sample(tracks.color, t, v);
+    if (auto* g = target.GetComponent<Graphic>()) g->SetColor({v[0], v[1], v[2], v[3]});
+    if (auto* sr = target.GetComponent<SpriteRenderer>()) sr->SetColor({v[0], v[1], v[2], v[3]});
+  }
+  if (!tracks.frames.empty() && tracks.frameRate > 0) {
+    // The picture whose time slot holds t; the last one stays after the end.
+    auto index = static_cast<std::size_t>(std::max(0.0f, std::floor(t * tracks.frameRate + 1e-4f)));
+    const std::shared_ptr<Sprite>& frame = tracks.frames[std::min(index, tracks.frames.size() - 1)];
+    if (auto* sr = target.GetComponent<SpriteRenderer>()) sr->SetSprite(frame);
+    if (auto* image = target.GetComponent<Image>()) image->SetSprite(frame);
+  }
+}
+
 }  // namespace
+
+float AnimationTracks::Duration() const {
+  float pictures = frames.empty() || frameRate <= 0 ? 0 : frames.size() / frameRate;
+  return std::max({LastKey(position), LastKey(scale), LastKey(rotation), LastKey(color), pictures});
+}
 
 float AnimationState::Duration() const {
   if (length > 0) return length;
-  return std::max({LastKey(position), LastKey(scale), LastKey(rotation), LastKey(color)});
+  float longest = AnimationTracks::Duration();
+  for (const ChildTracks& child : children) longest = std::max(longest, child.Duration());
+  return longest;
 }
 
 const AnimationState* StateAnimator::FindState(const std::string& stateName) const {
@@ -60,6 +100,7 @@ void StateAnimator::PlayFromStart(const std::string& stateName) {
   current_ = stateName;
   time_ = 0;
   finished_ = false;
+  FindChildren(*FindState(stateName));
   Apply();
 }
 
@@ -88,48 +129,56 @@ void StateAnimator::Advance(float seconds) {
   Apply();
 }
 
+void StateAnimator::FindChildren(const AnimationState& state) {
+  children_.clear();
+  for (const ChildTracks& child : state.children) {
+    SceneObject* found = object().FindChild(child.path);
+    // Told once per play, not every frame.
+    if (!found)
+      Log::Warning("StateAnimator: the state '" + state.name + "' animates a child '" + child.path +
+                       "' that is not there",
+                   this);
+    children_.push_back(Ref<SceneObject>(found));
+  }
+}
+
 void StateAnimator::Apply() {
   const AnimationState* s = FindState(current_);
   if (!s) return;
   float duration = s->Duration();
   float t = time_;
   if (s->loop && duration > 0) t = std::fmod(time_, duration);
-  float v[4];
-  Transform& tr = transform();
-  if (!s->position.empty()) {
-    Sample(s->position, t, v);
-    tr.SetLocalPosition({v[0], v[1], v[2]});
-  }
-  if (!s->scale.empty()) {
-    Sample(s->scale, t, v);
-    tr.SetLocalScale({v[0], v[1], v[2]});
-  }
-  if (!s->rotation.empty()) {
-    Sample(s->rotation, t, v);
-    Vec3 e = tr.localEulerAngles();
-    tr.SetLocalEulerAngles({e.x, e.y, v[0]});
-  }
-  if (!s->color.empty()) {
-    if (auto* g = object().GetComponent<Graphic>()) {
-      Sample(s->color, t, v);
-      g->SetColor({v[0], v[1], v[2], v[3]});
-    }
-  }
+  ApplyTracks(*s, object(), t);
+  for (std::size_t i = 0; i < s->children.size() && i < children_.size(); ++i)
+    if (SceneObject* child = children_[i].Get()) ApplyTracks(s->children[i], *child, t);
 }
 
-void FieldCodec<AnimationState>::Load(const nlohmann::json& j, AnimationState& out,
-                                      LoadContext& c) {
-  if (!j.is_object()) return c.Error("expected a state {\"name\": ..., tracks}");
-  if (!j.contains("name") || !j["name"].is_string())
-    return c.Error("expected the state's \"name\" as a text");
-  out.name = j["name"].get<std::string>();
-  if (j.contains("length")) {
-    LoadContext::Scope at(c, "length");
-    FieldCodec<float>::Load(j["length"], out.length, c);
+namespace {
+
+// The tracks of a state or of a child, and nothing else of the entry but the given keys.
+void LoadTracks(const nlohmann::json& j, AnimationTracks& out, LoadContext& c,
+                std::initializer_list<const char*> ownKeys) {
+  for (const auto& [key, value] : j.items()) {
+    bool known = key == "position" || key == "scale" || key == "rotation" || key == "color" ||
+                 key == "frames" || key == "frameRate";
+    for (const char* own : ownKeys) known = known || key == own;
+    if (!known) {
+      LoadContext::Scope at(c, key);
+      c.Error("expected a track (position, scale, rotation, color, frames, frameRate), got '" +
+              key + "'");
+    }
   }
-  if (j.contains("loop")) {
-    LoadContext::Scope at(c, "loop");
-    FieldCodec<bool>::Load(j["loop"], out.loop, c);
+  if (j.contains("frames")) {
+    LoadContext::Scope at(c, "frames");
+    FieldCodec<std::vector<std::shared_ptr<Sprite>>>::Load(j["frames"], out.frames, c);
+  }
+  if (j.contains("frameRate")) {
+    LoadContext::Scope at(c, "frameRate");
+    FieldCodec<float>::Load(j["frameRate"], out.frameRate, c);
+    if (out.frameRate <= 0) {
+      c.Error("expected pictures a second, more than 0");
+      out.frameRate = 12;
+    }
   }
   struct TrackForm {
     const char* key;
@@ -179,6 +228,36 @@ void FieldCodec<AnimationState>::Load(const nlohmann::json& j, AnimationState& o
     std::stable_sort(track.keys->begin(), track.keys->end(),
                      [](const AnimationKey& a, const AnimationKey& b) { return a.time < b.time; });
   }
+}
+
+}  // namespace
+
+void FieldCodec<AnimationState>::Load(const nlohmann::json& j, AnimationState& out,
+                                      LoadContext& c) {
+  if (!j.is_object()) return c.Error("expected a state {\"name\": ..., tracks}");
+  if (!j.contains("name") || !j["name"].is_string())
+    return c.Error("expected the state's \"name\" as a text");
+  out.name = j["name"].get<std::string>();
+  if (j.contains("length")) {
+    LoadContext::Scope at(c, "length");
+    FieldCodec<float>::Load(j["length"], out.length, c);
+  }
+  if (j.contains("loop")) {
+    LoadContext::Scope at(c, "loop");
+    FieldCodec<bool>::Load(j["loop"], out.loop, c);
+  }
+  if (j.contains("children")) {
+    LoadContext::Scope at(c, "children");
+    FieldCodec<std::vector<ChildTracks>>::Load(j["children"], out.children, c);
+  }
+  LoadTracks(j, out, c, {"name", "length", "loop", "children"});
+}
+
+void FieldCodec<ChildTracks>::Load(const nlohmann::json& j, ChildTracks& out, LoadContext& c) {
+  if (!j.is_object() || !j.contains("path") || !j["path"].is_string())
+    return c.Error("expected a child's tracks {\"path\": \"Child/Name\", tracks}");
+  out.path = j["path"].get<std::string>();
+  LoadTracks(j, out, c, {"path"});
 }
 
 }  // namespace engine

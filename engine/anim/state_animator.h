@@ -10,15 +10,23 @@
 //    "position": [[0, [0, 0]], [0.5, [0, 0.2]], [1, [0, 0]]],
 //    "scale": [[0, [1, 1, 1]]], "rotation": [[0, 0], [1, 360]],
 //    "color": [[0, "#FFFFFFFF"], [1, [1, 1, 1, 0]]]}]}
-// Each key is [time in seconds, value]; values between keys are linear.
+// Each key is [time in seconds, value]; values between keys are linear. A
+// state may also show pictures in turn ("frames": ["pictures/onca/run_0", ...],
+// "frameRate": 12), looped or once as the state is, and animate child objects
+// with the same tracks: "children": [{"path": "Cauda", "rotation": [...]}].
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/content/field_codecs.h"
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/core/ref.h"
 
 namespace engine {
+
+class SceneObject;
+class Sprite;
 
 /// One key of a track: up to four numbers (x, y, z | angle | r, g, b, a).
 struct AnimationKey {
@@ -26,19 +34,37 @@ struct AnimationKey {
   float v[4] = {0, 0, 0, 0};
 };
 
-/// A named state and its tracks (an empty track leaves its property alone).
-struct AnimationState {
-  std::string name;
-  /// Seconds; 0 means up to the last key.
-  float length = 0;
-  /// Starts over at the end; otherwise holds the last values.
-  bool loop = true;
+/// The tracks of one object: keyframed position, scale, z rotation and
+/// colour, and a flip-book of pictures (an empty track leaves its property alone).
+struct AnimationTracks {
   std::vector<AnimationKey> position;
   std::vector<AnimationKey> scale;
   std::vector<AnimationKey> rotation;
   std::vector<AnimationKey> color;
+  /// Pictures shown one after the other on the object's sprite or image.
+  std::vector<std::shared_ptr<Sprite>> frames;
+  /// Pictures a second.
+  float frameRate = 12;
 
-  /// The state's length in seconds (its last key when length is 0).
+  /// Seconds up to the last key or the end of the last picture.
+  [[nodiscard]] float Duration() const;
+};
+
+/// Tracks of a child object, found by its path below the animator's object.
+struct ChildTracks : AnimationTracks {
+  std::string path;
+};
+
+/// A named state and its tracks.
+struct AnimationState : AnimationTracks {
+  std::string name;
+  /// Seconds; 0 means up to the last key or picture of any track.
+  float length = 0;
+  /// Starts over at the end; otherwise holds the last values.
+  bool loop = true;
+  std::vector<ChildTracks> children;
+
+  /// The state's length in seconds (its longest track when length is 0).
   [[nodiscard]] float Duration() const;
 };
 
@@ -77,7 +103,9 @@ class StateAnimator : public Component {
 
  private:
   void Apply();
+  void FindChildren(const AnimationState& state);
   std::string current_;
+  std::vector<Ref<SceneObject>> children_;  ///< of the current state, by its children's order
   float time_ = 0;
   bool finished_ = false;
 };
@@ -86,6 +114,10 @@ class StateAnimator : public Component {
 template <>
 struct FieldCodec<AnimationState> : PlainCopy<AnimationState> {
   static void Load(const nlohmann::json& j, AnimationState& out, LoadContext& c);
+};
+template <>
+struct FieldCodec<ChildTracks> : PlainCopy<ChildTracks> {
+  static void Load(const nlohmann::json& j, ChildTracks& out, LoadContext& c);
 };
 
 }  // namespace engine
