@@ -135,6 +135,17 @@ def small_bird(x, y, s=1.0, flip=False, sad=False, wings_up=False, colors=("#b88
     return group(body, x, y, s, flip)
 
 
+def lantern(x, y, color="#ffd23f", cord=40):
+    """A round paper lantern hanging on a cord, glowing softly."""
+    body = (f'<path d="M0 {-cord} L0 -26" stroke="{INK}" stroke-width="3"/>'
+            f'<circle r="34" fill="{color}" opacity="0.25"/>'
+            + outlined(f'<ellipse rx="22" ry="24" fill="{color}"/>'
+                       f'<path d="M-10 -22 C -16 -8 -16 8 -10 22 M 10 -22 C 16 -8 16 8 10 22" fill="none" stroke-width="2.5"/>'
+                       f'<rect x="-9" y="-30" width="18" height="8" rx="3" fill="#5a4a44"/>'
+                       f'<rect x="-9" y="22" width="18" height="8" rx="3" fill="#5a4a44"/>\n', 3.5))
+    return group(body, x, y)
+
+
 def spread_svg(body, defs=""):
     return svg(SPREAD_W, SPREAD_H, body, defs)
 
@@ -158,4 +169,4 @@ def write_all(pictures, names):
 
 __all__ = ["PAPER", "SPREAD_W", "SPREAD_H", "gradient_sky", "morning_sky", "dusk_sky", "night_sky", "moon",
            "twinkle", "star_field", "bunting", "heart", "confetti", "gust", "firefly", "FIREFLY_GLOW", "fireflies",
-           "small_bird", "spread_svg", "arc_points", "write_all"]
+           "small_bird", "lantern", "spread_svg", "arc_points", "write_all"]

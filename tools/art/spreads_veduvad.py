@@ -13,8 +13,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from pictures import (BLUSH, INK, LEAF, LEAF_DARK, TRUNK, arrow_pad, bushes, f, group, hills, motion_lines,  # noqa: E402
                       nina, note, outlined, paper_band, question_mark, sparkle, sun, teo, tree, veve)
-from spread_pieces import (FIREFLY_GLOW, bunting, confetti, dusk_sky, fireflies, heart, moon, night_sky,  # noqa: E402
-                           small_bird, spread_svg, star_field, write_all)
+from spread_pieces import (FIREFLY_GLOW, bunting, confetti, dusk_sky, fireflies, heart, lantern, moon,  # noqa: E402
+                           night_sky, small_bird, spread_svg, star_field, write_all)
 
 STAGE = "#f3a64a"
 STAGE_LIP = "#d9822a"
@@ -107,17 +107,6 @@ def light_string(x0, y0, x1, y1, sag=40):
         body += (f'<circle cx="{f(px)}" cy="{f(py + 8)}" r="16" fill="{color}" opacity="0.3"/>'
                  f'<circle cx="{f(px)}" cy="{f(py + 8)}" r="9" fill="{color}" stroke="{INK}" stroke-width="3"/>')
     return body + "\n"
-
-
-def lantern(x, y, color="#ffd23f", cord=40):
-    """A round paper lantern hanging on a cord, glowing softly."""
-    body = (f'<path d="M0 {-cord} L0 -26" stroke="{INK}" stroke-width="3"/>'
-            f'<circle r="34" fill="{color}" opacity="0.25"/>'
-            + outlined(f'<ellipse rx="22" ry="24" fill="{color}"/>'
-                       f'<path d="M-10 -22 C -16 -8 -16 8 -10 22 M 10 -22 C 16 -8 16 8 10 22" fill="none" stroke-width="2.5"/>'
-                       f'<rect x="-9" y="-30" width="18" height="8" rx="3" fill="#5a4a44"/>'
-                       f'<rect x="-9" y="22" width="18" height="8" rx="3" fill="#5a4a44"/>\n', 3.5))
-    return group(body, x, y)
 
 
 def leaf_stage(cx=500, top=370, w=700, h=90, depth=34):
