@@ -1,5 +1,6 @@
 #include "engine/render/text_graphic.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/scene_object.h"
@@ -41,8 +42,17 @@ std::array<Vec2, 4> LocalBox(const Rect& r, float scale, float x, float y, float
 }  // namespace
 
 void TextGraphic::SetText(std::string text) {
-  if (text == text_) return;
+  if (text == text_ && layoutText_.empty()) return;
   text_ = std::move(text);
+  layoutText_.clear();
+  MarkDirty();
+}
+
+void TextGraphic::SetTextWithin(std::string shown, std::string whole) {
+  if (whole.size() <= shown.size() || whole.compare(0, shown.size(), shown) != 0) whole.clear();
+  if (shown == text_ && whole == layoutText_) return;
+  text_ = std::move(shown);
+  layoutText_ = std::move(whole);
   MarkDirty();
 }
 
@@ -91,21 +101,34 @@ TextStyle TextGraphic::BaseStyle() const {
 }
 
 const ParsedText& TextGraphic::Parsed() const {
+  return ParseInto(parse_, text_);
+}
+
+const ParsedText& TextGraphic::ParseInto(ParseCache& cache, const std::string& text) const {
   TextStyle base = BaseStyle();
   bool tags = readsTags();
-  if (!parse_.valid || parse_.text != text_ || !(parse_.base == base) || parse_.tags != tags) {
-    parse_.valid = true;
-    parse_.text = text_;
-    parse_.base = base;
-    parse_.tags = tags;
-    parse_.parsed = ParseText(text_, base, tags);
-    ++parse_.generation;
+  if (!cache.valid || cache.text != text || !(cache.base == base) || cache.tags != tags) {
+    cache.valid = true;
+    cache.text = text;
+    cache.base = base;
+    cache.tags = tags;
+    cache.parsed = ParseText(text, base, tags);
+    cache.generation = ++parseGenerations_;
   }
-  return parse_.parsed;
+  return cache.parsed;
 }
 
 const TextLayout& TextGraphic::LayoutAt(float pixelsPerUnit) const {
-  const ParsedText& parsed = Parsed();
+  const ParsedText& shown = Parsed();
+  uint64_t generation = parse_.generation;
+  int visible = maxVisibleCharacters;
+  const ParsedText* parsed = &shown;
+  if (!layoutText_.empty()) {
+    // The whole text's lines, drawn only as far as the shown text goes.
+    parsed = &ParseInto(layoutParse_, layoutText_);
+    generation = layoutParse_.generation;
+    visible = visible < 0 ? shown.characterCount : std::min(visible, shown.characterCount);
+  }
   Rect r = rect();
   LayoutSettings settings;
   settings.scale = pixelsPerUnit > 0 ? pixelsPerUnit : 1;
@@ -114,13 +137,12 @@ const TextLayout& TextGraphic::LayoutAt(float pixelsPerUnit) const {
   settings.alignment = alignment;
   settings.lineSpacing = lineSpacing;
   settings.wordWrap = wordWrap;
-  settings.maxVisibleCharacters = maxVisibleCharacters;
-  if (!layout_.valid || layout_.parseGeneration != parse_.generation ||
-      !(layout_.settings == settings)) {
+  settings.maxVisibleCharacters = visible;
+  if (!layout_.valid || layout_.parseGeneration != generation || !(layout_.settings == settings)) {
     layout_.valid = true;
-    layout_.parseGeneration = parse_.generation;
+    layout_.parseGeneration = generation;
     layout_.settings = settings;
-    layout_.layout = LayOutText(parsed, settings, FontMeasurer());
+    layout_.layout = LayOutText(*parsed, settings, FontMeasurer());
     layout_.runPictures.clear();
   }
   return layout_.layout;

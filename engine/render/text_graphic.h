@@ -23,6 +23,12 @@ class TextGraphic : public Graphic {
   [[nodiscard]] const std::string& text() const { return text_; }
   /// Replaces the text and asks for a redraw.
   virtual void SetText(std::string text);
+  /// Shows `shown`, a beginning of `whole`, with every character where the
+  /// layout of `whole` puts it: a text revealed a letter at a time never
+  /// moves what is already shown (a word does not jump to the next line when
+  /// it grows). text() is `shown`; a later SetText lays its text out alone.
+  /// When `shown` does not begin `whole`, it is laid out alone.
+  void SetTextWithin(std::string shown, std::string whole);
 
   // Reflected fields. Code that writes one directly should call MarkDirty();
   // the setters below do.
@@ -77,6 +83,9 @@ class TextGraphic : public Graphic {
   std::string text_;
 
  private:
+  // The whole text text_ begins, laid out in its stead (empty: none).
+  std::string layoutText_;
+
   [[nodiscard]] TextStyle BaseStyle() const;
   void DrawSprites(DrawContext& context, const TextLayout& layout, float scale);
 
@@ -89,6 +98,9 @@ class TextGraphic : public Graphic {
     ParsedText parsed;
     uint64_t generation = 0;
   };
+  // Parses text into cache when anything it depends on changed; every parse
+  // takes a generation of its own, whichever cache holds it.
+  const ParsedText& ParseInto(ParseCache& cache, const std::string& text) const;
   struct LayoutCache {
     bool valid = false;
     uint64_t parseGeneration = 0;
@@ -97,6 +109,8 @@ class TextGraphic : public Graphic {
     std::vector<std::shared_ptr<Picture>> runPictures;  // one per run, null for blank runs
   };
   mutable ParseCache parse_;
+  mutable ParseCache layoutParse_;  // of layoutText_
+  mutable uint64_t parseGenerations_ = 0;
   mutable LayoutCache layout_;
   float drawnScale_ = 1;  // pixels per unit when last drawn
 };

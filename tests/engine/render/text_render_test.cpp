@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -355,6 +356,53 @@ TEST_F(TextRenderTest, CaretsFollowTheLettersAsDrawn) {
   field.SetText("");
   field.SetAlignment(TextAlignment::MiddleCenter);
   EXPECT_NEAR(field.CaretAt(0).bottom.x, 400, 1);
+}
+
+TEST_F(TextRenderTest, ATextShownWithinItsWholeKeepsEveryLetterWhereTheWholePutsIt) {
+  // The rectangle holds "a <b>big</b> hoop" on one line but not with the "!":
+  // laid out alone, the shown beginning keeps "hoop" on the first line, and
+  // the word would jump down when "!" arrives.
+  const std::string whole = "a <b>big</b> hoop!";
+  auto& label = Label<RichTextLabel>("a <b>big</b> hoop", {100, 100}, {2000, 400}, 40);
+  label.SetWordWrap(false);
+  float withoutMark = label.LayoutAt(1).width;
+  label.SetText(whole);
+  float withMark = label.LayoutAt(1).width;
+  ASSERT_GT(withMark, withoutMark);
+  label.transform().SetSizeDelta({(withoutMark + withMark) / 2, 400});
+  label.SetWordWrap(true);
+
+  std::vector<LaidRun> wholeRuns = label.LayoutAt(1).runs;
+  ASSERT_EQ(label.LayoutAt(1).lines.size(), 2u);
+  for (const std::string shown : {"a", "a <b>bi", "a <b>big</b> ho", "a <b>big</b> hoop"}) {
+    label.SetTextWithin(shown, whole);
+    EXPECT_EQ(label.text(), shown);
+    const TextLayout& layout = label.LayoutAt(1);
+    EXPECT_EQ(layout.lines.size(), 2u) << shown;
+    int drawn = 0;
+    for (const LaidRun& run : layout.runs) {
+      auto same = std::find_if(wholeRuns.begin(), wholeRuns.end(), [&](const LaidRun& w) {
+        return w.firstCharacter == run.firstCharacter;
+      });
+      ASSERT_NE(same, wholeRuns.end()) << shown;
+      EXPECT_EQ(run.line, same->line) << shown << ": " << run.text;
+      EXPECT_FLOAT_EQ(run.x, same->x) << shown << ": " << run.text;
+      EXPECT_FLOAT_EQ(run.y, same->y) << shown << ": " << run.text;
+      EXPECT_EQ(same->text.rfind(run.text, 0), 0u) << "a beginning of the whole run";
+      drawn += static_cast<int>(
+          std::count_if(run.text.begin(), run.text.end(), [](char ch) { return ch != ' '; }));
+    }
+    const std::string& plain = label.plainText();
+    EXPECT_EQ(drawn, std::count_if(plain.begin(), plain.end(), [](char ch) { return ch != ' '; }))
+        << "every letter shown is drawn: " << shown;
+  }
+  // Set alone again, a text is laid out on its own.
+  label.SetText("a <b>big</b> hoop");
+  EXPECT_EQ(label.LayoutAt(1).lines.size(), 1u);
+  // A text that does not begin the whole is laid out alone too.
+  label.SetTextWithin("a hoop", whole);
+  EXPECT_EQ(label.text(), "a hoop");
+  EXPECT_EQ(label.LayoutAt(1).lines.size(), 1u);
 }
 
 /// The reference resolution itself, for a page as a reader sees it.
