@@ -574,6 +574,9 @@ JAGUAR_LEGS = {
             ("M-40 -58 C -50 -30 -70 -14 -92 -4", "M20 -58 C 44 -36 66 -20 92 -14")),
     "stand": (("M-62 -60 C -70 -40 -76 -22 -80 -8", "M36 -60 C 42 -40 48 -22 52 -8"),
               ("M-40 -58 C -44 -40 -50 -22 -54 -8", "M14 -58 C 18 -40 22 -22 26 -8")),
+    # lying down, paws stretched along the ground (the body rests 44 above the origin)
+    "lie": (("M-60 -54 C -76 -50 -92 -48 -106 -48", "M36 -54 C 56 -50 76 -48 96 -48"),
+            ("M-40 -50 C -56 -46 -72 -44 -86 -44", "M16 -50 C 38 -46 60 -44 84 -44")),
     # standing with the near front paw reaching out, as in a promise, a wave or a gift
     "paw_up": (("M-62 -60 C -70 -40 -76 -22 -80 -8", "M36 -60 C 42 -40 48 -22 52 -8"),
                ("M-40 -58 C -44 -40 -50 -22 -54 -8", "M24 -62 C 70 -58 120 -60 160 -82")),

@@ -31,7 +31,7 @@ AUTUMN = ("#e3a13a", "#a6d64a", "#f08a3c", LEAF, "#d9c34a")
 BLUE_BIRD = ("#4aa3e8", "#2f78c0", "#6cc0f5", "#ffd23f")
 
 
-def vovo_onca(x, y, s=1.0, flip=False, asleep=False):
+def vovo_onca(x, y, s=1.0, flip=False, asleep=False, pose="stand"):
     """Vovó Onça: Juju's shape, grown up, in paler fur, with round glasses and a lilac shawl."""
     extra = outlined(
         f'<path d="M-72 -112 C -36 -132 24 -130 50 -104 L 44 -72 C 14 -88 -40 -90 -78 -86 Z" fill="{SHAWL}"/>'
@@ -40,7 +40,7 @@ def vovo_onca(x, y, s=1.0, flip=False, asleep=False):
         f'<circle cx="78" cy="-124" r="15" fill="#ffffff" fill-opacity="0.35" stroke-width="3.5"/>'
         f'<path d="M63 -126 L 48 -136" fill="none" stroke-width="3.5"/>'
         f'<path d="M64 -146 C 70 -150 80 -150 88 -146" fill="none" stroke="#ffffff" stroke-width="4"/>\n', 4)
-    body = juju(0, 0, 1.0, pose="stand", fur=VOVO, fur_shade=VOVO_SHADE, asleep=asleep) + extra
+    body = juju(0, 0, 1.0, pose=pose, fur=VOVO, fur_shade=VOVO_SHADE, asleep=asleep) + extra
     return group(body, x, y, s, flip)
 
 
@@ -214,7 +214,7 @@ def book1_spread1():
     body += tree(640, 316, 1.0, LEAF_DARK) + tree(960, 320, 0.8)
     body += den(170, 446, 1.1)
     body += leaf_bed(400, 452, 300, 60)
-    body += vovo_onca(360, 430, 0.7)
+    body += vovo_onca(350, 446, 0.7, pose="lie")
     body += juju(760, 446, 0.85, flip=True, pose="stand")
     body += flower(600, 452, 0.8) + flower(930, 452, 0.7, "#ffd1e0")
     return done(defs, body)
@@ -451,8 +451,8 @@ def book4a_spread4():
     asleep and smiling. The End."""
     defs, body = home_at_night(night_sky(), moon_x=500)
     body += leaf_bed(500, 450, 560, 90)
-    body += vovo_onca(330, 420, 0.68)
-    body += juju(640, 424, 0.6, flip=True, pose="stand", asleep=True)
+    body += vovo_onca(330, 444, 0.68, pose="lie")
+    body += juju(640, 440, 0.6, flip=True, pose="lie", asleep=True)
     body += tortoise(140, 446, 0.6) + small_bird(250, 420, 0.7, colors=BLUE_BIRD)
     body += group(sloth(0, 0, 0.55), 880, 340)
     body += nest(780, 430, 0.7, chicks=2)
