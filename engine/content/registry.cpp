@@ -1,28 +1,81 @@
 #include "engine/content/registry.h"
 
+#include "engine/core/log.h"
+
 namespace engine {
+namespace {
+
+enum class Admission { New, Repeated, Refused };
+
+// Decides whether a type may take a name: a name or a C++ type is given out once.
+template <class Info>
+Admission Admit(const std::map<std::string, Info, std::less<>>& byName,
+                const std::map<std::type_index, std::string>& byType, const std::string& name,
+                std::type_index type, const char* kind) {
+  auto named = byName.find(name);
+  if (named != byName.end()) {
+    if (named->second.type == type) return Admission::Repeated;
+    LogRegistrationError(std::string("Registry: ") + kind + " name '" + name +
+                         "' is already registered for " + TypeNames::FullName(named->second.type) +
+                         "; refused for " + TypeNames::FullName(type));
+    return Admission::Refused;
+  }
+  auto typed = byType.find(type);
+  if (typed != byType.end()) {
+    LogRegistrationError(std::string("Registry: ") + TypeNames::FullName(type) +
+                         " is already registered as '" + typed->second + "'; refused as '" + name +
+                         "'");
+    return Admission::Refused;
+  }
+  return Admission::New;
+}
+
+template <class Info>
+Info* Store(std::map<std::string, Info, std::less<>>& byName,
+            std::map<std::type_index, std::string>& byType, Info info) {
+  std::string name = info.name;
+  byType[info.type] = name;
+  return &(byName[std::move(name)] = std::move(info));
+}
+
+}  // namespace
+
+void LogRegistrationError(const std::string& message) {
+  Log::Error(message);
+}
 
 Registry& Registry::Instance() {
   static Registry registry;
   return registry;
 }
 
-TypeInfo<Component>& Registry::AddComponentType(std::string name, std::type_index type) {
-  TypeInfo<engine::Component>& info = components_[name];
-  info = {};
-  info.name = name;
+TypeInfo<Component>* Registry::AddComponentType(std::string name, std::type_index type) {
+  if (Admit(components_, componentNames_, name, type, "component") != Admission::New)
+    return nullptr;
+  TypeInfo<engine::Component> info;
+  info.name = std::move(name);
   info.type = type;
-  componentNames_[type] = std::move(name);
-  return info;
+  return Store(components_, componentNames_, std::move(info));
 }
 
-TypeInfo<Record>& Registry::AddRecordType(std::string name, std::type_index type) {
-  TypeInfo<engine::Record>& info = records_[name];
-  info = {};
-  info.name = name;
+TypeInfo<Record>* Registry::AddRecordType(std::string name, std::type_index type) {
+  if (Admit(records_, recordNames_, name, type, "record") != Admission::New) return nullptr;
+  TypeInfo<engine::Record> info;
+  info.name = std::move(name);
   info.type = type;
-  recordNames_[type] = std::move(name);
-  return info;
+  return Store(records_, recordNames_, std::move(info));
+}
+
+bool Registry::Commit(TypeInfo<engine::Component> info) {
+  Admission admission = Admit(components_, componentNames_, info.name, info.type, "component");
+  if (admission == Admission::New) Store(components_, componentNames_, std::move(info));
+  return admission != Admission::Refused;
+}
+
+bool Registry::Commit(TypeInfo<engine::Record> info) {
+  Admission admission = Admit(records_, recordNames_, info.name, info.type, "record");
+  if (admission == Admission::New) Store(records_, recordNames_, std::move(info));
+  return admission != Admission::Refused;
 }
 
 const TypeInfo<Component>* Registry::FindComponent(std::string_view name) const {

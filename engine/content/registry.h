@@ -3,9 +3,25 @@
 // its name, a factory, its reflected fields (for loading and copying) and the
 // operations event lists may call.
 //
-//   reg.Component<Button>("Button")
-//       .Field("interactable", &Button::interactable)
-//       .Operation("Press", &Button::Press);
+// A type describes itself once, next to its class, and each subsystem lists
+// its types in one place:
+//
+//   class Button : public Selectable {            // button.h
+//    public:
+//     static void Describe(engine::ComponentType<Button>& type);
+//   };
+//   void Button::Describe(engine::ComponentType<Button>& type) {   // button.cpp
+//     type.Name("Button").Inherits<Selectable>()
+//         .Field("interactable", &Button::interactable)
+//         .Operation("Press", &Button::Press);
+//   }
+//   void RegisterUiTypes(engine::Registry& reg) { reg.Add<Selectable, Button>(); }
+//
+// A name already taken by another C++ type, a C++ type already registered
+// under another name, or a base that is not registered yet is refused with a
+// logged error naming both; the first registration stays. Listing the same
+// type under the same name again is a quiet no-op, so lists may run more than
+// once (the app and each test).
 #include <algorithm>
 #include <functional>
 #include <map>
@@ -22,6 +38,7 @@
 #include "engine/content/event_list.h"
 #include "engine/content/load_context.h"
 #include "engine/content/record.h"
+#include "engine/content/type_description.h"
 #include "engine/core/component.h"
 #include "engine/core/type_name.h"
 
@@ -45,6 +62,7 @@ template <class Base>
 struct TypeInfo {
   std::string name;
   std::type_index type = typeid(void);
+  std::string base;  ///< Registered name of the base whose fields it took over, or empty.
   std::function<std::unique_ptr<Base>()> make;
   std::vector<FieldInfo<Base>> fields;
   std::vector<OperationInfo> operations;
@@ -61,9 +79,6 @@ struct TypeInfo {
   }
 };
 
-template <class T, class Base>
-class TypeBuilder;
-
 class Registry {
  public:
   [[nodiscard]] static Registry& Instance();
@@ -72,6 +87,10 @@ class Registry {
   TypeBuilder<T, engine::Component> Component(const std::string& name);
   template <class T>
   TypeBuilder<T, engine::Record> Record(const std::string& name);
+  /// Registers each type by its static Describe, in order (a base before the types that
+  /// inherit from it). Returns false when any was refused.
+  template <class... Ts>
+  bool Add();
   template <class E>
   void Enum(const std::string& name, std::vector<std::pair<std::string, E>> values) {
     EnumTable table{name, {}};
@@ -91,17 +110,39 @@ class Registry {
     return FindEnum(typeid(E));
   }
 
-  // Used by the builders.
-  TypeInfo<engine::Component>& AddComponentType(std::string name, std::type_index type);
-  TypeInfo<engine::Record>& AddRecordType(std::string name, std::type_index type);
+  /// Every registered type, sorted by name.
+  [[nodiscard]] const std::map<std::string, TypeInfo<engine::Component>, std::less<>>& Components()
+      const {
+    return components_;
+  }
+  [[nodiscard]] const std::map<std::string, TypeInfo<engine::Record>, std::less<>>& Records()
+      const {
+    return records_;
+  }
+  [[nodiscard]] const std::map<std::type_index, EnumTable>& Enums() const { return enums_; }
+
+  // Used by the builders: the stored entry for a new type, or nullptr (with the
+  // reason logged when it was refused) when the name or type is taken.
+  TypeInfo<engine::Component>* AddComponentType(std::string name, std::type_index type);
+  TypeInfo<engine::Record>* AddRecordType(std::string name, std::type_index type);
+  /// Stores a description made apart (by Add); false only when refused (a repeat of the
+  /// same type under the same name is kept as it was and counts as done).
+  bool Commit(TypeInfo<engine::Component> info);
+  bool Commit(TypeInfo<engine::Record> info);
 
  private:
+  template <class T>
+  bool AddOne();
+
   std::map<std::string, TypeInfo<engine::Component>, std::less<>> components_;
   std::map<std::string, TypeInfo<engine::Record>, std::less<>> records_;
   std::map<std::type_index, std::string> componentNames_;
   std::map<std::type_index, std::string> recordNames_;
   std::map<std::type_index, EnumTable> enums_;
 };
+
+/// Logs a refused registration (shared by the builders and the registry).
+void LogRegistrationError(const std::string& message);
 
 }  // namespace engine
 
@@ -112,7 +153,17 @@ namespace engine {
 template <class T, class Base>
 class TypeBuilder {
  public:
-  explicit TypeBuilder(TypeInfo<Base>& info) : info_(info) {}
+  /// Writes into the given entry; with nullptr (a refused or repeated registration)
+  /// every call is ignored.
+  explicit TypeBuilder(TypeInfo<Base>* info) : info_(info ? *info : scratch_) {}
+  TypeBuilder(const TypeBuilder&) = delete;
+  TypeBuilder& operator=(const TypeBuilder&) = delete;
+
+  /// The name content uses for the type (a static Describe starts with it).
+  TypeBuilder& Name(const std::string& name) {
+    info_.name = name;
+    return *this;
+  }
 
   /// A field set from content by name and copied with the object.
   template <class F, class U>
@@ -157,13 +208,23 @@ class TypeBuilder {
       parent = Registry::Instance().FindComponent(typeid(P));
     else
       parent = Registry::Instance().FindRecord(typeid(P));
-    if (parent) {
-      info_.fields.insert(info_.fields.begin(), parent->fields.begin(), parent->fields.end());
-      info_.operations.insert(info_.operations.end(), parent->operations.begin(),
-                              parent->operations.end());
+    if (!parent) {
+      LogRegistrationError("Registry: type '" + info_.name + "' (" +
+                           TypeNames::FullName(typeid(T)) + ") inherits from " +
+                           TypeNames::FullName(typeid(P)) +
+                           ", which is not registered yet; register the base first");
+      refused_ = true;
+      return *this;
     }
+    info_.base = parent->name;
+    info_.fields.insert(info_.fields.begin(), parent->fields.begin(), parent->fields.end());
+    info_.operations.insert(info_.operations.end(), parent->operations.begin(),
+                            parent->operations.end());
     return *this;
   }
+
+  /// True once a base was missing: Add then refuses the whole type.
+  [[nodiscard]] bool Refused() const { return refused_; }
 
  private:
   template <class A>
@@ -204,26 +265,63 @@ class TypeBuilder {
     }
   }
 
+  TypeInfo<Base> scratch_;
   TypeInfo<Base>& info_;
+  bool refused_ = false;
 };
 
 template <class T>
 TypeBuilder<T, engine::Component> Registry::Component(const std::string& name) {
   static_assert(std::is_base_of_v<engine::Component, T>);
-  TypeInfo<engine::Component>& info = AddComponentType(name, typeid(T));
-  if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
-    info.make = [] { return std::make_unique<T>(); };
-  TypeNames::Register(typeid(T), name);
+  TypeInfo<engine::Component>* info = AddComponentType(name, typeid(T));
+  if (info) {
+    if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
+      info->make = [] { return std::make_unique<T>(); };
+    TypeNames::Register(typeid(T), name);
+  }
   return TypeBuilder<T, engine::Component>(info);
 }
 
 template <class T>
 TypeBuilder<T, engine::Record> Registry::Record(const std::string& name) {
   static_assert(std::is_base_of_v<engine::Record, T>);
-  TypeInfo<engine::Record>& info = AddRecordType(name, typeid(T));
+  TypeInfo<engine::Record>* info = AddRecordType(name, typeid(T));
+  if (info) {
+    if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
+      info->make = [] { return std::make_unique<T>(); };
+  }
+  return TypeBuilder<T, engine::Record>(info);
+}
+
+template <class T>
+bool Registry::AddOne() {
+  using Base = std::conditional_t<std::is_base_of_v<engine::Component, T>, engine::Component,
+                                  engine::Record>;
+  static_assert(std::is_base_of_v<Base, T>, "only components and records are registered");
+  TypeInfo<Base> info;
+  info.type = typeid(T);
   if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
     info.make = [] { return std::make_unique<T>(); };
-  return TypeBuilder<T, engine::Record>(info);
+  TypeBuilder<T, Base> builder(&info);
+  T::Describe(builder);
+  if (builder.Refused()) return false;
+  if (info.name.empty()) {
+    LogRegistrationError("Registry: " + TypeNames::FullName(typeid(T)) +
+                         "::Describe gives no Name; the type is not registered");
+    return false;
+  }
+  const std::string name = info.name;
+  if (!Commit(std::move(info))) return false;
+  if constexpr (std::is_same_v<Base, engine::Component>) TypeNames::Register(typeid(T), name);
+  return true;
+}
+
+template <class... Ts>
+bool Registry::Add() {
+  // Every type is tried (in order) even after one is refused, so one log shows all faults.
+  bool ok = true;
+  ((ok = AddOne<Ts>() && ok), ...);
+  return ok;
 }
 
 }  // namespace engine

@@ -16,6 +16,10 @@ std::unordered_map<std::type_index, std::string>& Names() {
 }  // namespace
 
 std::string TypeNames::FullName(const std::type_info& type) {
+  return FullName(std::type_index(type));
+}
+
+std::string TypeNames::FullName(std::type_index type) {
   int status = 0;
   std::unique_ptr<char, void (*)(void*)> demangled(
       abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);

@@ -13,6 +13,7 @@ class TypeNames {
   [[nodiscard]] static std::string Of(const std::type_info& type);
   /// The demangled C++ name with "::" as "." (ignores registrations).
   [[nodiscard]] static std::string FullName(const std::type_info& type);
+  [[nodiscard]] static std::string FullName(std::type_index type);
   static void Register(const std::type_info& type, std::string name);
 };
 

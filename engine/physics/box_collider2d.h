@@ -6,6 +6,8 @@ namespace engine {
 
 class BoxCollider2D : public Collider2D {
  public:
+  static void Describe(ComponentType<BoxCollider2D>& type);
+
   /// Width and height in the object's local units.
   Vec2 size{1, 1};
 

@@ -6,6 +6,8 @@ namespace engine {
 
 class CircleCollider2D : public Collider2D {
  public:
+  static void Describe(ComponentType<CircleCollider2D>& type);
+
   /// Radius in the object's local units (scaled by the larger scale axis).
   float radius = 0.5f;
 

@@ -1,5 +1,6 @@
 #include "engine/physics/collider2d.h"
 
+#include "engine/content/registry.h"
 #include "engine/core/object_table.h"
 #include "engine/core/scene_object.h"
 #include "engine/physics/contact_listener.h"
@@ -7,6 +8,15 @@
 #include "engine/physics/rigidbody2d.h"
 
 namespace engine {
+
+void Collider2D::Describe(ComponentType<Collider2D>& type) {
+  type.Name("Collider2D")
+      .Field("isTrigger", &Collider2D::isTrigger)
+      .Field("offset", &Collider2D::offset)
+      .Field("density", &Collider2D::density)
+      .Field("friction", &Collider2D::friction)
+      .Field("bounciness", &Collider2D::bounciness);
+}
 
 void Collider2D::OnSwitchOn() {
   PhysicsWorld::Current().Add(*this);

@@ -5,6 +5,7 @@
 // shape, offset or trigger flag takes effect at the next physics step.
 #include <string>
 
+#include "engine/content/type_description.h"
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 
@@ -18,6 +19,9 @@ class Rigidbody2D;
 
 class Collider2D : public Component {
  public:
+  /// The fields every collider shares (an abstract type: content names a shape).
+  static void Describe(ComponentType<Collider2D>& type);
+
   /// A trigger only reports overlaps; nothing bounces off it.
   bool isTrigger = false;
   /// Centre of the shape in the object's local space.

@@ -2,10 +2,22 @@
 
 #include <box2d/box2d.h>
 
+#include "engine/content/registry.h"
 #include "engine/core/scene_object.h"
 #include "engine/physics/physics_world.h"
 
 namespace engine {
+
+void Rigidbody2D::Describe(ComponentType<Rigidbody2D>& type) {
+  type.Name("Rigidbody2D")
+      .Field("bodyType", &Rigidbody2D::bodyType)
+      .Field("mass", &Rigidbody2D::mass)
+      .Field("useAutoMass", &Rigidbody2D::useAutoMass)
+      .Field("gravityScale", &Rigidbody2D::gravityScale)
+      .Field("linearDrag", &Rigidbody2D::linearDrag)
+      .Field("angularDrag", &Rigidbody2D::angularDrag)
+      .Field("freezeRotation", &Rigidbody2D::freezeRotation);
+}
 
 void Rigidbody2D::OnSwitchOn() {
   PhysicsWorld::Current().Add(*this);

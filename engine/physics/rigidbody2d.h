@@ -4,6 +4,7 @@
 // physics world at the next step; velocities and forces act at once.
 #include <optional>
 
+#include "engine/content/type_description.h"
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 
@@ -22,6 +23,8 @@ enum class ForceMode2D { Force, Impulse };
 
 class Rigidbody2D : public Component {
  public:
+  static void Describe(ComponentType<Rigidbody2D>& type);
+
   /// How the body moves.
   BodyType2D bodyType = BodyType2D::Dynamic;
   /// Mass in mass units (used unless useAutoMass); read back as the computed mass otherwise.
