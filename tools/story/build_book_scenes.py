@@ -184,15 +184,20 @@ def leave_name(book):
 
 
 def the_end_title():
-    """"The End", large above the button that goes back to the stage list."""
-    return {"name": "Titulo",
-            "rect": {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 0], "size": [420, 110],
-                     "position": [0, 18]},
-            "components": [
-                {"type": "TextLabel", "text": "Fim", "fontSize": 78, "bold": True, "color": "#3b2417",
-                 "alignment": "MiddleCenter", "raycastTarget": False},
-                {"type": "Sc_MultiLanguageTMP", "TMPInstanciadoInRunTime": True},
-            ]}
+    """"The End", large on a paper plate above the button that goes back to the stage list, so it reads
+    on a night sky as well as on a bright one."""
+    rect = {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 0], "size": [330, 120],
+            "position": [0, 22]}
+    return [
+        {"name": "Placa", "rect": rect,
+         "components": [{"type": "Image", "sprite": "pictures/ui/panel", "raycastTarget": False}]},
+        {"name": "Titulo", "rect": rect,
+         "components": [
+             {"type": "TextLabel", "text": "Fim", "fontSize": 72, "bold": True, "color": "#3b2417",
+              "alignment": "MiddleCenter", "raycastTarget": False},
+             {"type": "Sc_MultiLanguageTMP", "TMPInstanciadoInRunTime": True},
+         ]},
+    ]
 
 
 def play_button(book):
@@ -214,7 +219,7 @@ def play_button(book):
                 {"type": "TextLabel", "text": book["play_text"], "fontSize": 46, "bold": True, "color": "#3b2417",
                  "alignment": "MiddleCenter", "raycastTarget": False},
                 {"type": "Sc_MultiLanguageTMP", "TMPInstanciadoInRunTime": True},
-            ]}] + ([the_end_title()] if book["the_end"] else []),
+            ]}] + (the_end_title() if book["the_end"] else []),
     }
 
 
