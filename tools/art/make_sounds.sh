@@ -152,6 +152,43 @@ voice "$tmp/book_pad.wav" pad $beat \
 loop_mix "$out/music_book.ogg" 14.4 \
   0.5 "$tmp/book_melody.wav" 0.45 "$tmp/book_harp.wav" 0.25 "$tmp/book_pad.wav"
 
+# ------------------------------------------------------------------ basketball
+
+# The throw: a soft airy whoosh that rises.
+sox -n "${FMT[@]}" "$out/basket_throw.wav" synth 0.32 pinknoise highpass 900 lowpass 3800 \
+  fade q 0.06 0.32 0.22 gain -n -12
+# The bounce: a round low thump with a short rubbery ring.
+sox -n "${FMT[@]}" "$tmp/bounce_a.wav" synth 0.18 sine 180-70 fade l 0.002 0.18 0.16
+sox -n "${FMT[@]}" "$tmp/bounce_b.wav" synth 0.18 brownnoise lowpass 400 fade l 0.001 0.18 0.17
+sox -m -v 0.9 "$tmp/bounce_a.wav" -v 0.3 "$tmp/bounce_b.wav" "${FMT[@]}" "$out/basket_bounce.wav" gain -n -6
+# The basket: the net's swish and a bright little chime.
+sox -n "${FMT[@]}" "$tmp/swish.wav" synth 0.4 pinknoise highpass 2500 lowpass 8000 fade q 0.02 0.4 0.3
+sox -n "${FMT[@]}" "$tmp/chime.wav" synth 0.6 sine G5 sine mix D6 fade l 0.004 0.6 0.55 pad 0.08
+sox -m -v 0.35 "$tmp/swish.wav" -v 0.8 "$tmp/chime.wav" "${FMT[@]}" "$out/basket_score.wav" gain -n -5
+# The win: a happy fanfare climbing to the octave.
+parts=()
+i=0
+for n in G4 C5 E5 G5 C6; do
+  sox -n "${FMT[@]}" "$tmp/w_$i.wav" synth 0.8 pluck "$n" sine mix "$n" fade l 0.004 0.8 0.75 \
+    pad "$(mul "$i" 0.13)"
+  parts+=(-v 1 "$tmp/w_$i.wav")
+  i=$((i + 1))
+done
+sox -m "${parts[@]}" "${FMT[@]}" "$tmp/win.wav"
+sox "$tmp/win.wav" "${FMT[@]}" "$out/basket_win.wav" pad 0 0.5 reverb 30 50 40 fade 0 1.9 0.4 gain -n -3
+
+# The court: a bouncy G major tune, 120 beats a minute, eight bars of four (16 s).
+beat=0.5
+voice "$tmp/court_melody.wav" bell $beat \
+  "G4:1 B4:1 D5:1 B4:1  C5:1 E5:1 D5:2  B4:1 G4:1 A4:1 B4:1  A4:2 -:2
+   G4:1 B4:1 D5:1 G5:1  E5:1 C5:1 D5:2  B4:1 A4:1 F#4:1 A4:1  G4:2 -:2"
+voice "$tmp/court_harp.wav" pluck $beat "$(arpeggio_44 "G2 D3 G3 B3" "C3 G3 C4 E4" "G2 D3 G3 B3" \
+  "D2 A2 D3 F#3" "G2 D3 G3 B3" "C3 G3 C4 E4" "D2 A2 D3 F#3" "G2 D3 G3 B3")"
+voice "$tmp/court_bass.wav" bass $beat \
+  "G2:2 D2:2 C2:2 G2:2 G2:2 D2:2 D2:2 A2:2 G2:2 D2:2 C2:2 G2:2 D2:2 A2:2 G2:2 D2:2"
+loop_mix "$out/music_basket.ogg" 16 \
+  0.65 "$tmp/court_melody.wav" 0.35 "$tmp/court_harp.wav" 0.3 "$tmp/court_bass.wav"
+
 for f in "$out"/*.wav "$out"/*.ogg; do
   printf '%-16s %6s bytes %s s\n' "$(basename "$f")" "$(stat -c %s "$f")" "$(soxi -D "$f")"
 done

@@ -6,6 +6,8 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "engine/physics/rigidbody2d.h"
+#include "game/audio/cl_audio_type.h"
+#include "game/audio/si_audio_manger.h"
 #include "game/presentation/camera_follow_smooth.h"
 
 namespace Storybook {
@@ -30,6 +32,14 @@ void Basquete_BolaControler::OnFrame() {
   parado_ = speed < VelocidadeParada ? parado_ + dt : 0;
   if (emJogo_ >= TempoMaximoEmJogo || parado_ >= TempoParado)
     engine::Runtime::Current().Destroy(object());
+}
+
+void Basquete_BolaControler::OnCollisionBegin(const engine::Collision2D& collision) {
+  // Rolling and resting touches make no sound.
+  constexpr float kAudibleSpeed = 1.5f;
+  if (SomQuique && collision.relativeVelocity.Length() > kAudibleSpeed &&
+      SI_AudioManger::_EfeitosSonoros)
+    SI_AudioManger::_EfeitosSonoros->PlayAndKill(SomQuique);
 }
 
 void Basquete_BolaControler::OnDestroyed() {

@@ -2,15 +2,22 @@
 // On each thrown ball: the camera follows it while it flies and jumps back to
 // where it stood when the ball is gone. A ball that comes to rest, or stays in
 // play too long, removes itself, so the shooter always gets the next try.
+#include <memory>
+
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "engine/physics/contact_listener.h"
+
+namespace engine {
+class AudioClip;
+}
 
 namespace Storybook {
 
 class _CameraFollowSmooth;
 
-class Basquete_BolaControler : public engine::Component {
+class Basquete_BolaControler : public engine::Component, public engine::ContactListener2D {
  public:
   engine::Ref<_CameraFollowSmooth> CameraFollowScript;
   engine::Vec3 OriginalCameraPosition;
@@ -19,10 +26,13 @@ class Basquete_BolaControler : public engine::Component {
   // Below this speed (units per second) for TempoParado seconds the ball counts as at rest.
   float VelocidadeParada = 0.35f;
   float TempoParado = 1;
+  // Played on the effects channel when the ball hits something hard enough.
+  std::shared_ptr<engine::AudioClip> SomQuique;
 
   void OnSwitchOn() override;
   void OnFrame() override;
   void OnDestroyed() override;
+  void OnCollisionBegin(const engine::Collision2D& collision) override;
 
  private:
   float emJogo_ = 0;

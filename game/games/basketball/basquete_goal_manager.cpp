@@ -2,6 +2,8 @@
 
 #include "engine/kit/feedback_player.h"
 #include "engine/render/image.h"
+#include "game/audio/cl_audio_type.h"
+#include "game/audio/si_audio_manger.h"
 #include "game/games/basketball/basqueteqz_main_canvas.h"
 #include "game/presentation/panel_size.h"
 
@@ -24,8 +26,10 @@ void Basquete_GoalManager::_MarkPoint() {
   if (CL_Anim* anim = Fx_CrescendoEAparecendo->Set(image, AnimTempo, 1, Curva, {}, false, true))
     anim->Do();
   ++_Point;
-  if (_Point == canvas->_AcertosNecessarios)
-    if (_PanelSize* win = Pn_YouWin.Get()) win->Open();
+  if (_Point != canvas->_AcertosNecessarios) return;
+  if (SomVitoria && SI_AudioManger::_EfeitosSonoros)
+    SI_AudioManger::_EfeitosSonoros->PlayAndKill(SomVitoria);
+  if (_PanelSize* win = Pn_YouWin.Get()) win->Open();
 }
 
 void Basquete_GoalManager::_PlayChest() {

@@ -11,8 +11,9 @@
 #include "game/presentation/presentation_helpers.h"
 
 namespace engine {
+class AudioClip;
 class FeedbackPlayer;
-}
+}  // namespace engine
 
 namespace Storybook {
 
@@ -28,6 +29,8 @@ class Basquete_GoalManager : public _ResetedInstance<Basquete_GoalManager> {
   // Played when the ball enters the hoop.
   engine::Ref<engine::FeedbackPlayer> MMF_ChestIn;
   std::unique_ptr<CL_Anim> Fx_CrescendoEAparecendo;
+  // Played on the effects channel as the win panel opens.
+  std::shared_ptr<engine::AudioClip> SomVitoria;
 
   void OnStart() override;
   // Counts one basket (called by the hoop).

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/anim/rig_animation_state.h"
+#include "engine/anim/skeleton_animation.h"
 #include "engine/content/instantiate.h"
 #include "engine/core/runtime.h"
 #include "engine/core/transform.h"
@@ -61,6 +63,7 @@ BasqueteAim BasqueteAimFor(engine::Vec2 initial, engine::Vec2 pointer, engine::V
 }
 
 void Basquete_ShotBall::OnStart() {
+  if (engine::SkeletonAnimation* player = SkeletonAnim.Get()) AnimState = &player->state();
   MainCamera = engine::Camera::main();
   SetAnimation(Anim_IdleComBola);
 }
@@ -171,6 +174,8 @@ void Basquete_ShotBall::AplicarForca() {
 void Basquete_ShotBall::SetAnimation(const std::string& name) {
   if (name.empty()) return;
   currentAnimation_ = name;
+  // The state belongs to the player: only used while the player lives.
+  if (AnimState && SkeletonAnim) AnimState->SetAnimation(0, name, true);
 }
 
 }  // namespace Storybook

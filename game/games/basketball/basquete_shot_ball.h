@@ -17,6 +17,8 @@
 
 namespace engine {
 class Camera;
+class RigAnimationState;
+class SkeletonAnimation;
 class Canvas;
 class Image;
 class TextGraphic;
@@ -69,6 +71,8 @@ class Basquete_ShotBall : public engine::Component {
   std::string Anim_IdleComBola;
   std::string Anim_IdleLancaBola;
   std::string Anim_IdleSemBola;
+  // The shooter's skeletal player; its animation state is taken at start.
+  engine::Ref<engine::SkeletonAnimation> SkeletonAnim;
   // A press that begins on a button of the interface (pause, panels) is the
   // button's, not an aim.
   bool IgnorarToqueNaInterface = true;
@@ -90,6 +94,7 @@ class Basquete_ShotBall : public engine::Component {
   // Sets a looping animation on track 0 of the shooter's skeletal player.
   void SetAnimation(const std::string& name);
 
+  engine::RigAnimationState* AnimState = nullptr;
   std::string currentAnimation_;
   bool pressOnInterface_ = false;
 };

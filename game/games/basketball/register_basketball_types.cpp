@@ -1,5 +1,7 @@
 #include "game/games/basketball/register_basketball_types.h"
 
+#include "engine/anim/skeleton_animation.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/content/registry.h"
 #include "engine/kit/feedback_player.h"
 #include "engine/physics/rigidbody2d.h"
@@ -57,6 +59,7 @@ void RegisterBasketballTypes(engine::Registry& registry) {
       .Field("Curva", &Basquete_GoalManager::Curva)
       .Field("Pn_YouWin", &Basquete_GoalManager::Pn_YouWin)
       .Field("MMF_ChestIn", &Basquete_GoalManager::MMF_ChestIn)
+      .Field("SomVitoria", &Basquete_GoalManager::SomVitoria)
       .Operation("_MarkPoint", &Basquete_GoalManager::_MarkPoint)
       .Operation("_PlayChest", &Basquete_GoalManager::_PlayChest);
   registry.Component<GameBasquete_GoalAro>("GameBasquete_GoalAro");
@@ -64,7 +67,8 @@ void RegisterBasketballTypes(engine::Registry& registry) {
   registry.Component<Basquete_BolaControler>("Basquete_BolaControler")
       .Field("TempoMaximoEmJogo", &Basquete_BolaControler::TempoMaximoEmJogo)
       .Field("VelocidadeParada", &Basquete_BolaControler::VelocidadeParada)
-      .Field("TempoParado", &Basquete_BolaControler::TempoParado);
+      .Field("TempoParado", &Basquete_BolaControler::TempoParado)
+      .Field("SomQuique", &Basquete_BolaControler::SomQuique);
   registry.Component<Basquete_ShotBall>("Basquete_ShotBall")
       .Field("MyCanvas", &Basquete_ShotBall::MyCanvas)
       .Field("Pn_YouLose", &Basquete_ShotBall::Pn_YouLose)
@@ -82,6 +86,7 @@ void RegisterBasketballTypes(engine::Registry& registry) {
       .Field("Anim_IdleComBola", &Basquete_ShotBall::Anim_IdleComBola)
       .Field("Anim_IdleLancaBola", &Basquete_ShotBall::Anim_IdleLancaBola)
       .Field("Anim_IdleSemBola", &Basquete_ShotBall::Anim_IdleSemBola)
+      .Field("SkeletonAnim", &Basquete_ShotBall::SkeletonAnim)
       .Field("IgnorarToqueNaInterface", &Basquete_ShotBall::IgnorarToqueNaInterface);
 }
 

@@ -1,0 +1,331 @@
+#!/usr/bin/env python3
+"""Writes the basketball game's content: the three level scenes (assets/scenes/Basquete_Game_N.json),
+the level records (assets/ScriptableObjects/BasketLevelConfig/), the goal marker template and the
+game panels template shared by every game screen (assets/templates/game_panels.json):
+
+  python3 tools/games/basketball_scenes.py
+
+A scene's start actions run in this order: its SceneConfig_Basquete writes its level, the level
+set-up reads it back and chooses the record, and the display makes its markers.
+"""
+import json
+import os
+import subprocess
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.abspath(os.path.join(HERE, "..", ".."))
+ASSETS = os.path.join(ROOT, "assets")
+sys.path.insert(0, os.path.join(ROOT, "tools", "story"))
+sys.path.insert(0, os.path.join(ROOT, "tools", "art"))
+import scene_json  # noqa: E402
+import basketball_art as ART  # noqa: E402
+
+PICS = "pictures/games/basquete/"
+
+# The shooter stands farther away and more baskets are needed as the level grows; the tries leave
+# room for a young child's misses.
+LEVELS = [
+    {"level": 1, "x": -3.0, "tries": 6, "baskets": 2, "next": "Basquete_Book_2"},
+    {"level": 2, "x": -4.5, "tries": 7, "baskets": 3, "next": "Basquete_Book_3"},
+    {"level": 3, "x": -6.0, "tries": 8, "baskets": 4, "next": "Basquete_Book_4"},
+]
+
+BALL_MASS = 1.6
+DOTS = 12
+RIG = "rigs/nina"
+BUTTON_COLORS = {"highlightedColor": [1, 0.97, 0.9, 1], "pressedColor": [0.78, 0.74, 0.68, 1]}
+OPEN_CURVE = {"keys": [[0, 0, 0, 2.2], [0.72, 1.08, 0, 0], [1, 1, 0, 0]]}
+
+
+def rig_is_committed():
+    """The shooter is drawn by its rig once the rig is part of the repository."""
+    path = os.path.join(ASSETS, RIG + ".rig.json")
+    tracked = subprocess.run(["git", "ls-files", "--error-unmatch", path], cwd=ROOT,
+                             capture_output=True).returncode == 0
+    return os.path.exists(path) and tracked
+
+
+def label(text, size, color="#3b2417", translated=False, bold=True, align="MiddleCenter"):
+    comps = [{"type": "TextLabel", "text": text, "fontSize": size, "bold": bold, "color": color,
+              "alignment": align, "raycastTarget": False}]
+    if translated:
+        comps.append({"type": "Sc_MultiLanguageTMP"})
+    return comps
+
+
+def button(path, rect, sprite, text, calls, extra=(), size=36):
+    """A button at `path` inside the panels template (its last part is its name)."""
+    name = path.split("/")[-1]
+    return {"name": name, "rect": rect,
+            "components": [{"type": "Image", "sprite": sprite},
+                           {"type": "Button", "targetGraphic": path, "colors": BUTTON_COLORS,
+                            "onClick": calls}] + list(extra),
+            "children": [{"name": "Texto",
+                          "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [-24, 0], "position": [0, 6]},
+                          "components": label(text, size, "#ffffff", translated=True)}]}
+
+
+def panel(name, title, title_color, body_children, buttons):
+    """A pop-up panel: a dimming background and a body that grows from nothing."""
+    return {"name": name,
+            "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+            "components": [{"type": "_PanelSize", "Tempo": 0.45, "ValorDestino": 0.72, "ChangeStateGame": True,
+                            "BackGround": f"{name}/Escurecer", "ContentToSize": f"{name}/Conteudo",
+                            "CurvaOpen": OPEN_CURVE, "CurvaClose": "easeInOut", "Click": "sounds/click"}],
+            "children": [
+                {"name": "Escurecer", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+                 "components": [{"type": "Image", "color": "#1a103000"}]},
+                {"name": "Conteudo", "rect": {"size": [720, 500], "position": [0, -10]},
+                 "components": [{"type": "Image", "sprite": "pictures/ui/panel", "raycastTarget": False},
+                                {"type": "Mask", "showMaskGraphic": True}],
+                 "children": [{"name": "Titulo", "rect": {"size": [640, 90], "position": [0, 170]},
+                               "components": label(title, 58, title_color, translated=True)}]
+                 + body_children + buttons}]}
+
+
+def scene_call(scene="", reload=False):
+    return {"type": "Sc_CallScene", "SceneToCall": scene, "LoadThisScene": reload}
+
+
+def call(path, component, op, arg=None):
+    c = {"target": path, "component": component, "call": op}
+    if arg is not None:
+        c["arg"] = arg
+    return c
+
+
+def game_panels():
+    """The furniture of every game screen: the pause button and the pause, win and lose panels.
+    Inside the template paths start at its root; a game points its win at "Vitoria"'s continue."""
+    stars = [{"name": f"Estrela{i}", "rect": {"size": [s, s], "position": [x, y]},
+              "components": [{"type": "Image", "sprite": "pictures/ui/star", "preserveAspect": True,
+                              "raycastTarget": False}]}
+             for i, (x, y, s) in enumerate(((-170, 40, 130), (0, 62, 170), (170, 40, 130)))]
+    row = {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5]}
+    win = panel("Vitoria", "Muito bem!", "#e0602a", stars, [
+        button("Vitoria/Conteudo/Continuar", dict(row, size=[340, 112], position=[0, -160]), "pictures/ui/button_green", "Continuar",
+               [call("Vitoria/Conteudo/Continuar", "Sc_CallScene", "_StartScene")], [scene_call()])])
+    lose = panel("Derrota", "Quase lá!", "#2f978b", [
+        {"name": "Bola", "rect": {"size": [150, 150], "position": [0, 50]},
+         "components": [{"type": "Image", "sprite": PICS + "ball", "preserveAspect": True, "raycastTarget": False}]}], [
+        button("Derrota/Conteudo/DeNovo", dict(row, size=[300, 112], position=[-160, -160]), "pictures/ui/button_green", "Tentar de novo",
+               [call("Derrota/Conteudo/DeNovo", "Sc_CallScene", "_StartScene")], [scene_call(reload=True)], 32),
+        button("Derrota/Conteudo/Historias", dict(row, size=[300, 112], position=[160, -160]), "pictures/ui/button", "Histórias",
+               [call("Derrota/Conteudo/Historias", "Sc_CallScene", "_StartScene")], [scene_call("StageSelect")])])
+    pause = panel("Pausa", "Pausa", "#3b2417", [], [
+        button("Pausa/Conteudo/Continuar", dict(row, size=[420, 100], position=[0, 50]), "pictures/ui/button_green", "Continuar",
+               [call("Pausa", "_PanelSize", "Close")]),
+        button("Pausa/Conteudo/Recomecar", dict(row, size=[420, 100], position=[0, -62]), "pictures/ui/button", "Recomeçar",
+               [call("Pausa/Conteudo/Recomecar", "Sc_CallScene", "_StartScene")], [scene_call(reload=True)]),
+        button("Pausa/Conteudo/Historias", dict(row, size=[420, 100], position=[0, -174]), "pictures/ui/button", "Histórias",
+               [call("Pausa/Conteudo/Historias", "Sc_CallScene", "_StartScene")], [scene_call("StageSelect")])])
+    pause_button = {
+        "name": "BotaoPausa",
+        "rect": {"anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1, 1], "size": [104, 104], "position": [-22, -18]},
+        "components": [{"type": "Image", "sprite": PICS + "pause"},
+                       {"type": "Button", "targetGraphic": "BotaoPausa", "colors": BUTTON_COLORS,
+                        "onClick": [call("Pausa", "_PanelSize", "Open")]},
+                       {"type": "_ActivePanelClosed", "Panel": "Pausa"}]}
+    return {"name": "PaineisDoJogo",
+            "comment": "Pause button, pause panel, win panel and lose panel of a game screen; every panel pauses the game.",
+            "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+            "children": [pause_button, pause, win, lose]}
+
+
+def marker():
+    return {"name": "Marcador", "comment": "One required basket; its first child lights up when the basket is made.",
+            "rect": {"size": [84, 84]},
+            "components": [{"type": "Image", "sprite": PICS + "marker_empty", "raycastTarget": False}],
+            "children": [{"name": "Luz", "transform": {"scale": [0, 0, 1]},
+                          "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+                          "components": [{"type": "Image", "sprite": PICS + "marker_lit", "raycastTarget": False}]}]}
+
+
+def sprite(name, picture, position, order, extra=()):
+    return {"name": name, "transform": {"position": list(position)},
+            "components": [{"type": "SpriteRenderer", "sprite": PICS + picture, "sortingOrder": order}] + list(extra)}
+
+
+def box(name, center, size, trigger=False, extra=(), bounce=0.0):
+    c = {"type": "BoxCollider2D", "size": list(size), "isTrigger": trigger}
+    if bounce:
+        c["bounciness"] = bounce
+    return {"name": name, "transform": {"position": [center[0], center[1], 0]}, "components": [c] + list(extra)}
+
+
+def circle(name, center, radius):
+    return {"name": name, "transform": {"position": [center[0], center[1], 0]},
+            "components": [{"type": "CircleCollider2D", "radius": radius, "bounciness": 0.35}]}
+
+
+def shooter(level, rig):
+    first = LEVELS[0]
+    if rig:
+        # The rig's ball bone at rest, in world units from her feet.
+        hand = (1.82, 2.12)
+        look = [{"name": "Rig", "components": [{"type": "SkeletonAnimation", "rig": RIG, "animation": "idle_ball",
+                                                "sortingOrder": 5}]}]
+        player = "Nina/Rig"
+    else:
+        fx, fy = ART.NINA_FEET
+        hand = (ART.NINA_BALL[0] / 100, -ART.NINA_BALL[1] / 100)
+        look = [{"name": "Figura", "transform": {"position": [(170 - fx) / 100, (fy - 160) / 100, 0]},
+                 "components": [{"type": "SpriteRenderer", "sprite": PICS + "nina", "sortingOrder": 5}]}]
+        player = None
+    shot = {"type": "Basquete_ShotBall", "MyCanvas": "Mira", "Pn_YouLose": "Interface/Paineis/Derrota",
+            "MyFilledPowerImg": "Mira/Barra/Cheio", "OnShot": [call("Sons/Lancar", "AudioPlayer", "Play")],
+            "Go_Ball": "Moldes/Bola", "PosNasceBola": "Nina/Mao", "DotsPath": "Pontos",
+            "TP_AngleShot": "Mira/Angulo", "TP_STRShot": "Mira/Forca", "CameraFollowScript": "Main Camera",
+            "Anim_IdleComBola": "idle_ball", "Anim_IdleLancaBola": "throw", "Anim_IdleSemBola": "idle"}
+    if player:
+        shot["SkeletonAnim"] = player
+    return {"name": "Nina", "comment": "The shooter; the level set-up places her feet on the court.",
+            "transform": {"position": [first["x"], ART.GROUND_Y, 0]},
+            "components": [shot],
+            "children": look + [{"name": "Mao", "transform": {"position": [hand[0], hand[1], 0]}}]}
+
+
+def overlay():
+    """The aiming overlay: power bar with the strength, and the angle; shown while aiming."""
+    return {"name": "Mira", "active": False,
+            "components": [{"type": "Canvas", "renderMode": "ScreenSpaceOverlay", "sortingOrder": 5},
+                           {"type": "CanvasScaler", "referenceResolution": [1280, 720]}],
+            "children": [
+                {"name": "Fundo", "rect": {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 0],
+                                           "size": [640, 120], "position": [290, 18]},
+                 "components": [{"type": "Image", "sprite": PICS + "hud_pill", "raycastTarget": False}]},
+                {"name": "Barra", "rect": {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 0.5],
+                                           "size": [360, 56], "position": [200, 78]},
+                 "components": [{"type": "Image", "sprite": PICS + "bar_back", "raycastTarget": False}],
+                 "children": [{"name": "Cheio", "rect": {"size": [336, 32]},
+                               "components": [{"type": "Image", "sprite": PICS + "bar_fill", "imageType": "Filled",
+                                               "fillMethod": "Horizontal", "fillOrigin": 0, "fillAmount": 0,
+                                               "raycastTarget": False}]}]},
+                {"name": "Forca", "rect": {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "size": [110, 70],
+                                           "position": [430, 78]},
+                 "components": label("00", 48, "#e0602a")},
+                {"name": "Angulo", "rect": {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "size": [150, 70],
+                                            "position": [540, 78]},
+                 "components": label("00.0°", 36, "#2f978b")}]}
+
+
+def hud():
+    return {"name": "Interface",
+            "components": [{"type": "Canvas", "renderMode": "ScreenSpaceOverlay", "sortingOrder": 10},
+                           {"type": "CanvasScaler", "referenceResolution": [1280, 720]},
+                           {"type": "BasqueteQZ_MainCanvas", "_Gp_Goal": "Interface/Gols",
+                            "_TP_Tentativas": "Interface/Tentativas/Texto",
+                            "Pb_AcertosNecessariosUI": "templates/basket_marker",
+                            "AcertosNecessariosParent": "Interface/Gols"},
+                           {"type": "Basquete_GoalManager", "AnimTempo": 0.45, "Curva": OPEN_CURVE,
+                            "Pn_YouWin": "Interface/Paineis/Vitoria", "MMF_ChestIn": "Sons/Cesta",
+                            "SomVitoria": "sounds/basket_win"}],
+            "children": [
+                {"name": "Tentativas", "rect": {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1],
+                                                "size": [330, 90], "position": [22, -22]},
+                 "components": [{"type": "Image", "sprite": PICS + "hud_pill", "raycastTarget": False}],
+                 "children": [{"name": "Texto", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [-30, 0]},
+                               "components": label("Tentativas:", 34, translated=True)}]},
+                {"name": "Gols", "rect": {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1],
+                                          "size": [420, 90], "position": [0, -22]},
+                 "components": [{"type": "Sc_FlexibleGridLayout", "_FitType": "FixedRows", "_Rows": 1,
+                                 "_CellSize": [84, 84], "_Spacing": [14, 0]}]},
+                {"template": "templates/game_panels", "name": "Paineis", "overrides": [
+                    {"path": "Vitoria/Conteudo/Continuar", "component": "Button",
+                     "onClick": [call("Nivel", "Sc_CallScene", "_StartScene")]}]}]}
+
+
+def game_scene(level, rig):
+    cam_limits = [{"name": "LimiteCameraInf", "transform": {"position": [0, 0, 0]}},
+                  {"name": "LimiteCameraSup", "transform": {"position": [1.6, 0.6, 0]}}]
+    bx, by = ART.box_center(ART.BACKGROUND)
+    hx, hy = ART.box_center(ART.HOOP_BOX)
+    rim_mid = (ART.RIM_LEFT + ART.RIM_RIGHT) / 2
+    start = [call("Nivel", "SceneConfig_Basquete", "_SetConfig"),
+             call("Nivel", "Basquete_LoadSceneInfo", "_SetConfig"),
+             call("Interface", "BasqueteQZ_MainCanvas", "InitMe")]
+    objects = [
+        {"name": "Main Camera", "transform": {"position": [0, 0, -10]},
+         "components": [{"type": "Camera", "orthographicSize": 5, "backgroundColor": "#8fd6f6"},
+                        {"type": "AudioListener"},
+                        {"type": "_CameraFollowSmooth", "SmoothSpeed": 1.2, "FollowY": True,
+                         "Limite_InfEsq": "LimiteCameraInf", "Limite_SupDir": "LimiteCameraSup"}]},
+        *cam_limits,
+        {"name": "Sistemas", "comment": "Texts are written in Portuguese and brought into the saved language.",
+         "components": [{"type": "_Language", "_CurrentLanguage": "Portugues"}, {"type": "SI_AudioManger"},
+                        {"type": "_GameState"},
+                        {"type": "_GameStart", "Musics": ["sounds/music_basket"], "StartEvents": start}]},
+        {"name": "Nivel", "comment": "This scene's level, written before the set-up reads it.",
+         "components": [{"type": "SceneConfig_Basquete", "BasqueteLevel": level["level"]},
+                        {"type": "Basquete_LoadSceneInfo", "Player": "Nina", "MainCanvas": "Interface",
+                         "NextSceneWin": "Nivel"},
+                        {"type": "Sc_CallScene"}]},
+        {"name": "Sons", "children": [
+            {"name": "Lancar", "components": [{"type": "AudioPlayer", "clip": "sounds/basket_throw", "volume": 0.7}]},
+            {"name": "Cesta", "components": [{"type": "AudioPlayer", "clip": "sounds/basket_score", "volume": 0.8},
+                                             {"type": "FeedbackPlayer", "steps": [
+                                                 {"kind": "PlayClip", "clip": "sounds/basket_score"},
+                                                 {"kind": "PunchScale", "target": "Rede", "punch": 0.06,
+                                                  "duration": 0.35}]}]}]},
+        sprite("Parque", "court", (bx, by, 0), -10),
+        sprite("Tabela", "hoop_back", (hx, hy, 0), 1),
+        sprite("Rede", "hoop_front", (hx, hy, 0), 8),
+        box("Chao", (3, ART.GROUND_Y - 1), (60, 2), bounce=0.45),
+        box("Quadro", (ART.BOARD_X, (ART.BOARD_BOTTOM + ART.BOARD_TOP) / 2), (0.16, ART.BOARD_TOP - ART.BOARD_BOTTOM)),
+        box("Poste", (ART.POLE_X, (ART.GROUND_Y + ART.BOARD_TOP - 0.3) / 2), (0.26, ART.BOARD_TOP - 0.3 - ART.GROUND_Y)),
+        circle("AroFrente", (ART.RIM_LEFT, ART.RIM_Y), 0.07),
+        circle("AroFundo", (ART.RIM_RIGHT, ART.RIM_Y), 0.07),
+        box("Cesta", (rim_mid, ART.RIM_Y - 0.42), (0.5, 0.2), trigger=True, extra=[{"type": "GameBasquete_GoalAro"}]),
+        box("Limites", (1, 4), (22, 18), trigger=True, extra=[{"type": "Sc_LimitesDeMorte"}]),
+        shooter(level, rig),
+        {"name": "Pontos", "comment": "The dotted path, one dot each tenth of a second.",
+         "components": [{"type": "_DotsPath"}],
+         "children": [{"name": f"Ponto{i}", "active": False,
+                       "transform": {"scale": [1 - i * 0.035, 1 - i * 0.035, 1]},
+                       "components": [{"type": "SpriteRenderer", "sprite": PICS + "dot", "sortingOrder": 6}]}
+                      for i in range(DOTS)]},
+        {"name": "Moldes", "active": False, "comment": "The ball copied at each throw; only its copies play.",
+         "children": [{"name": "Bola", "components": [
+             {"type": "SpriteRenderer", "sprite": PICS + "ball", "sortingOrder": 7},
+             {"type": "Rigidbody2D", "mass": BALL_MASS, "gravityScale": 1, "linearDrag": 0, "angularDrag": 1.5},
+             {"type": "CircleCollider2D", "radius": ART.BALL_RADIUS, "bounciness": 0.55, "friction": 0.6},
+             {"type": "Basquete_BolaControler", "SomQuique": "sounds/basket_bounce", "TempoMaximoEmJogo": 6,
+              "VelocidadeParada": 0.8, "TempoParado": 0.6}]}]},
+        overlay(),
+        hud(),
+    ]
+    return {"objects": objects}
+
+
+def record(level):
+    return {"type": "SO_BasqueteLevelConfig", "_Level": level["level"], "_PositionPlayer": [level["x"], ART.GROUND_Y, 0],
+            "_Tentativas": level["tries"], "_AcertosNecessários": level["baskets"], "_NameSceneToCall": level["next"]}
+
+
+def add_to_build(names):
+    path = os.path.join(ASSETS, "scenes", "build.json")
+    with open(path, encoding="utf-8") as source:
+        build = json.load(source)
+    missing = [n for n in names if n not in build["scenes"]]
+    if missing:
+        build["scenes"] += missing
+        with open(path, "w", encoding="utf-8") as out:
+            json.dump(build, out, ensure_ascii=False)
+
+
+def main():
+    rig = rig_is_committed()
+    for level in LEVELS:
+        scene_json.write(os.path.join(ASSETS, "scenes", f"Basquete_Game_{level['level']}.json"), game_scene(level, rig))
+        folder = os.path.join(ASSETS, "ScriptableObjects", "BasketLevelConfig")
+        os.makedirs(folder, exist_ok=True)
+        scene_json.write(os.path.join(folder, f"Level{level['level']}.json"), record(level))
+    scene_json.write(os.path.join(ASSETS, "templates", "game_panels.json"), game_panels())
+    scene_json.write(os.path.join(ASSETS, "templates", "basket_marker.json"), marker())
+    add_to_build([f"Basquete_Game_{level['level']}" for level in LEVELS])
+    print("basketball scenes written" + (" (shooter drawn by her rig)" if rig else " (shooter as a picture)"))
+
+
+if __name__ == "__main__":
+    main()
