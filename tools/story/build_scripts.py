@@ -20,6 +20,7 @@ the language in the same data folder.
 """
 import json
 import os
+import sys
 
 import scene_json
 import story_sources
@@ -104,14 +105,15 @@ def part_pages(story, total):
     return pages
 
 
-def read_part(scene, lang, choice=None, total=0, shots=None, lift_left=False):
+def read_part(scene, lang, choice=None, total=0, shots=None, lift_left=False, spread_shot=False):
     """The steps that read the book part `scene` in `lang`, from waiting for its scene to the press
     of the button on its last page, and the decision total they leave.
 
     choice: the answer chosen at the part's decision (an index into its cards; by default the
             language's usual one); total: "Decisions" before the part (the first part of a story
             starts again from 0); shots: a prefix for the screenshot names, or None for none;
-    lift_left: lift the left page of the second spread on the way and check it is laid back.
+    lift_left: lift the left page of the second spread on the way and check it is laid back;
+    spread_shot: also take the first spread once both its texts are shown ("spread1").
     """
     story = story_sources.book(scene)
     decision = story.get("decision")
@@ -166,6 +168,8 @@ def read_part(scene, lang, choice=None, total=0, shots=None, lift_left=False):
         else:
             steps += text_steps(left_text(names[left]), left)
         steps += text_steps(right_text(names[right]), right)
+        if spread == 0 and spread_shot:
+            steps += shot("spread1")
         if right < len(pages) - 1:
             steps.append({"wait": 0.2})
             if lift_left and spread == 1:
@@ -199,6 +203,12 @@ def in_build_list(scene):
         return scene in json.load(source)["scenes"]
 
 
+def use_build_list(path):
+    """Reads which scenes exist from another build list (the one a commit will hold)."""
+    global BUILD_LIST
+    BUILD_LIST = path
+
+
 def leaving(scene, total):
     """After the last button: the next scene opens, or, while it is not made yet, is reported missing."""
     story = story_sources.book(scene)
@@ -230,7 +240,7 @@ def first_part_reading(scene, lang, first_launch=True, choice=None, screenshots=
 def part_reading(scene, lang, total=0, choice=None, note=""):
     """A part read alone from its own scene; `total` is the decision total it finds (nothing on a
     fresh data folder)."""
-    part, total = read_part(scene, lang, choice, total, shots=f"{scene.lower()}_{lang}")
+    part, total = read_part(scene, lang, choice, total, shots=f"{scene.lower()}_{lang}", spread_shot=True)
     return {"scene": scene, "seed": SEED,
             "steps": [{"comment": f"{scene} read in {lang} from its first page to its last.{note}"}] + part
             + leaving(scene, total)}
@@ -262,4 +272,8 @@ def main():
 
 
 if __name__ == "__main__":
+    # python3 build_scripts.py [BUILD_LIST]: a part's last button waits for its next scene when the build
+    # list holds it, and otherwise expects it reported missing; rerun this when a game scene is added.
+    if len(sys.argv) > 1:
+        use_build_list(sys.argv[1])
     main()
