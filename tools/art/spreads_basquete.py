@@ -168,13 +168,13 @@ def blanket(x, y, w=360, h=70, color="#ef5b8f"):
     return group(body, x, y)
 
 
-def picnic_food(x, y):
+def picnic_food(x, y, basket=True):
     """A basket, watermelon slices, oranges and a jug of juice."""
     body = outlined(
-        f'<path d="M-60 -10 L -54 -50 L 10 -50 L 16 -10 Z" fill="#d9a66a"/>'
-        f'<path d="M-50 -50 C -50 -84 6 -84 6 -50" fill="none" stroke="#b07a40" stroke-width="7"/>'
-        f'<path d="M-56 -30 L 12 -30" fill="none" stroke="#b07a40" stroke-width="3"/>'
-        f'<path d="M40 -10 C 40 -40 96 -40 96 -10 Z" fill="#e8412f"/>'
+        (f'<path d="M-60 -10 L -54 -50 L 10 -50 L 16 -10 Z" fill="#d9a66a"/>'
+         f'<path d="M-50 -50 C -50 -84 6 -84 6 -50" fill="none" stroke="#b07a40" stroke-width="7"/>'
+         f'<path d="M-56 -30 L 12 -30" fill="none" stroke="#b07a40" stroke-width="3"/>' if basket else "")
+        + f'<path d="M40 -10 C 40 -40 96 -40 96 -10 Z" fill="#e8412f"/>'
         f'<path d="M40 -10 L 96 -10" fill="none" stroke="#62a93a" stroke-width="7"/>'
         f'<circle cx="58" cy="-20" r="2" fill="{INK}" stroke="none"/><circle cx="76" cy="-22" r="2" fill="{INK}" stroke="none"/>'
         f'<circle cx="124" cy="-16" r="14" fill="#f7a23b"/><circle cx="150" cy="-14" r="12" fill="#f7a23b"/>'
@@ -267,11 +267,11 @@ def book2_spread4():
     body += grass_clump(500, 462, 1.1) + grass_clump(560, 470, 0.7)
     body += little_ball(300, 372, 20)
     body += bibi(130, 452, 1.3, sad=True)
-    body += hoop(960, 446, 0.78)
-    body += teo(620, 446, 0.75)
-    body += ball(760, 430, 22, 0)
-    body += nina(840, 446, 0.9, flip=True, smile=False)
-    body += thought(650, 150, 0.8, question_mark(0, -16, 0.9))
+    body += hoop(720, 446, 0.78)
+    body += teo(440, 446, 0.72)
+    body += ball(505, 440, 18, 0)
+    body += nina(900, 446, 0.74, flip=True, smile=False)
+    body += thought(860, 150, 0.7, question_mark(0, -16, 0.9))
     return done(defs, body)
 
 
@@ -330,8 +330,8 @@ def book3_spread4():
     """The big choice: a pass to Téo under the hoop, or a long throw at the basket."""
     defs, body = match_court(warm_sky(), seed=7)
     body += hoop(960, 446, 0.8)
-    body += teo(850, 446, 0.72, flip=False)
-    body += dotted_arc("M420 320 C 540 270 660 300 740 360", 7, BAND)
+    body += teo(915, 446, 0.62, flip=False, wave=True)
+    body += dotted_arc("M420 320 C 560 250 720 250 840 330", 7, BAND)
     body += dotted_arc("M410 270 C 500 60 760 20 868 150", 7, TWIN_A)
     body += nina(190, 446, 0.92, look_up=True)
     body += ball(400, 296, 28, 0)
@@ -383,18 +383,19 @@ def book4a_spread3():
 def book4a_spread4():
     """A picnic on the court at sunset with everyone together. The End."""
     defs, body = dusk_sky()
-    body += sun(500, 300, 60, face=False)
+    body += sun(720, 110, 54, face=False)
     body += tree(60, 300, 0.95, LEAF_DARK) + tree(940, 300, 0.95, LEAF_DARK)
     body += bushes(312, "#5fb042")
     body += court()
-    body += blanket(520, 440, 420, 70)
-    body += picnic_food(390, 412)
-    body += teo(250, 446, 0.72, flip=True)
-    body += nina(110, 452, 0.78)
-    body += bibi(680, 412, 0.8)
-    body += quati(800, 446, 0.72, scarf=TWIN_A, flip=True)
-    body += quati(930, 452, 0.66, scarf=TWIN_B, flip=True)
-    body += star_field([(120, 60), (300, 90), (680, 70), (860, 110), (520, 40)])
+    body += hoop(975, 446, 0.7)
+    body += blanket(270, 446, 400, 64)
+    body += nina(60, 452, 0.55)
+    body += quati(250, 446, 0.5, scarf=TWIN_B)
+    body += group(picnic_food(0, 0, basket=False), 120, 440, s=0.8)
+    body += bibi(385, 412, 0.6)
+    body += teo(465, 446, 0.5)
+    body += quati(950, 452, 0.45, scarf=TWIN_A, flip=True, paw_up=True)
+    body += star_field([(120, 60), (300, 90), (520, 40), (880, 90)])
     return done(defs, body)
 
 
@@ -443,15 +444,15 @@ def book4b_spread4():
     """The next morning everyone plays together on the court. The End."""
     defs, body = park(morning_sky(), trees=((60, 300, 0.9, LEAF), (380, 296, 0.8, LEAF_DARK), (700, 300, 0.9, LEAF)),
                       clouds=True)
-    body += sun(880, 110, 44)
-    body += hoop(980, 446, 0.75)
-    body += quati(100, 452, 0.64, scarf=TWIN_B)
-    body += nina(310, 446, 0.86, look_up=True)
-    body += dotted_arc("M460 260 C 530 150 640 150 700 230", 6, BAND)
-    body += ball(710, 250, 24, 0)
-    body += teo(850, 446, 0.72, flip=False)
-    body += quati(660, 452, 0.62, scarf=TWIN_A, flip=True, paw_up=True)
-    body += bibi(560, 200, 0.8, wings_up=True)
+    body += sun(880, 100, 40)
+    body += hoop(975, 446, 0.75)
+    body += quati(95, 452, 0.55, scarf=TWIN_B)
+    body += nina(210, 446, 0.72, look_up=True)
+    body += quati(450, 446, 0.55, scarf=TWIN_A, flip=True, paw_up=True)
+    body += dotted_arc("M350 250 C 480 110 760 80 880 180", 6, BAND)
+    body += ball(520, 160, 22, 0)
+    body += teo(925, 446, 0.55, wave=True)
+    body += bibi(900, 150, 0.7, flip=True, wings_up=True)
     return done(defs, body)
 
 

@@ -302,7 +302,10 @@ def book1_spread4():
     """Dazô looks at the empty line and scratches his head; socks lie all over the garden."""
     defs, body = garden(lilac_sky("lilac4"), trees=((150, 320, 1.0, LEAF), (890, 316, 1.0, LEAF_DARK)))
     body += washing_line(260, 740, 190, [])
-    body += scattered_socks()
+    body += (sock(150, 236, 0.6, "#ef5b8f", "#ffffff", 40) + sock(890, 240, 0.6, "#3a7fe0", "#ffd23f", -30)
+             + sock(950, 440, 0.6, "#ffd23f", "#3a7fe0", 80) + sock(620, 300, 0.6, "#b58cf0", "#ffffff", -60)
+             + sock(760, 150, 0.55, "#8acb4f", "#ffffff", 20) + sock(420, 440, 0.55, "#f47a20", "#ffe27a", -20))
+    body += flower(600, 330, 0.8, "#ffd1e0") + flower(640, 336, 0.7, "#fff3a6")
     body += dazo(330, 446, 0.9, arms_up=True)
     body += question_mark(430, 160, 0.8, DAZO_SPIKE)
     return done(defs, body)
@@ -351,12 +354,12 @@ def book2_spread3():
 def book2_spread4():
     """Dazô, the owl and the ants sort everything into pairs on the grass."""
     defs, body = garden(lilac_sky("lilac4"), trees=((90, 320, 1.0, LEAF), (920, 316, 0.95, LEAF_DARK)))
-    body += dazo(230, 446, 0.85)
-    body += (glove(380, 440, 0.6, "#7fd6c8") + glove(420, 440, 0.6, "#7fd6c8")
-             + sock(560, 440, 0.6, "#ef5b8f", "#ffffff") + sock(592, 440, 0.6, "#ef5b8f", "#ffffff")
-             + tiny_hat(700, 440, 0.9, "#3a7fe0") + tiny_hat(740, 440, 0.9, "#3a7fe0"))
-    body += coruja(840, 446, 0.8, flip=True)
-    body += ant(650, 446, 0.7, hat="#ffd23f") + sparkle(500, 330, 0.5) + heart(600, 330, 0.6)
+    body += dazo(150, 446, 0.75)
+    body += (glove(270, 440, 0.5, "#7fd6c8") + glove(302, 440, 0.5, "#7fd6c8")
+             + sock(360, 440, 0.5, "#ef5b8f", "#ffffff") + sock(386, 440, 0.5, "#ef5b8f", "#ffffff")
+             + tiny_hat(430, 440, 0.75, "#3a7fe0") + tiny_hat(466, 440, 0.75, "#3a7fe0"))
+    body += coruja(920, 446, 0.72, flip=True)
+    body += ant(340, 380, 0.6, hat="#ffd23f") + sparkle(640, 250, 0.5) + heart(720, 260, 0.7)
     return done(defs, body)
 
 
@@ -408,7 +411,9 @@ def book3_spread4():
     defs, body = moonlit(night_sky("night3"), 500, 90)
     defs, body = garden((defs, body), trees=((120, 320, 1.0, "#2f6a3a"), (900, 316, 1.0, "#2f6a3a")), ground="#4f8a5a", far="#6a7aa0")
     held = sock(-96, -186, 0.6, "#ef5b8f", "#ffffff", -20) + spotted_sock(96, -186, 0.6, "#ffffff", "#3a7fe0", 20)
-    body += coruja(680, 446, 0.95, wings_up=True, holding=held)
+    body += outlined(f'<rect x="692" y="250" width="16" height="210" rx="6" fill="{TRUNK}"/>'
+                     f'<rect x="650" y="242" width="100" height="16" rx="6" fill="{TRUNK}"/>\n', 4)
+    body += coruja(700, 246, 0.8, wings_up=True, holding=held)
     body += dazo(300, 446, 0.85, arms_up=True)
     body += sparkle(420, 230, 0.6) + sparkle(200, 220, 0.5)
     return done(defs, body)
@@ -455,10 +460,10 @@ def book4_spread4():
     """Everyone dances and laughs in the garden, odd socks on every foot, confetti of little socks. The End."""
     defs, body = garden(lilac_sky("lilac4"), trees=((80, 320, 1.0, LEAF), (920, 316, 1.0, LEAF_DARK)))
     body += sock_confetti([(120, 120), (260, 70), (380, 160), (560, 80), (700, 140), (840, 90), (460, 230), (640, 260)])
-    body += dazo_pose(250, 446, 0.85, arms_up=True, jump=30)
-    body += group(coruja(0, 0, 0.75, wings_up=True), 720, 440, rotate=8)
-    body += ant(460, 446, 0.8, socks="#ffd23f", carry_up=True) + ant(880, 446, 0.75, flip=True, socks="#8acb4f", hat="#ef5b8f")
-    body += heart(520, 300, 0.7) + sparkle(600, 330, 0.5)
+    body += dazo_pose(230, 446, 0.8, arms_up=True, jump=30)
+    body += group(coruja(0, 0, 0.62, wings_up=True), 925, 440, rotate=8)
+    body += ant(80, 446, 0.7, socks="#ffd23f", carry_up=True) + ant(420, 446, 0.75, flip=True, socks="#8acb4f", hat="#ef5b8f")
+    body += heart(400, 200, 0.7) + sparkle(470, 250, 0.5)
     return done(defs, body)
 
 

@@ -239,11 +239,11 @@ def book1_spread2():
     return done(defs, body)
 
 
-def river_path(defs_body):
+def river_path(defs_body, river_top=306, river_low=380):
     defs, body = defs_body
-    body += tree(80, 300, 1.0, LEAF_DARK) + tree(940, 296, 0.9)
-    body += river(306, 380)
-    body += hills(396, GRASS, 4)
+    body += tree(80, river_top - 6, 1.0, LEAF_DARK) + tree(940, river_top - 10, 0.9)
+    body += river(river_top, river_low)
+    body += hills(river_low + 16, GRASS, 4)
     body += f'<path d="M-10 430 C 300 410 700 440 1010 420 L1010 700 L-10 700 Z" fill="{PATH}" stroke="{INK}" stroke-width="4"/>\n'
     return defs, body
 
@@ -261,13 +261,17 @@ def book1_spread3():
 def book1_spread4():
     """Two ways: the tortoise alone on the path on the left page, the long path full of leaves
     along the river on the right page."""
-    defs, body = river_path(warm_sky())
+    defs, body = river_path(warm_sky(), 240, 296)
     body += cloud(760, 80, 0.6)
     body += tortoise(250, 446, 0.95, basket=True)
-    body += "".join(leaf(x, y, 1.0, t, c) for x, y, t, c in
-                    ((600, 426, 20, "#e3a13a"), (680, 408, -30, LEAF), (760, 430, 50, "#f08a3c"), (840, 410, -10, "#a6d64a"),
-                     (920, 428, 30, "#e3a13a"), (720, 400, -50, "#a6d64a"), (880, 402, 10, LEAF)))
-    body += sparkle(760, 380, 0.5) + sparkle(900, 370, 0.4)
+    body += (f'<path d="M520 444 C 620 400 700 342 800 334 C 880 328 940 326 1010 322" fill="none" stroke="{INK}" '
+             f'stroke-width="40" stroke-linecap="round"/>'
+             f'<path d="M520 444 C 620 400 700 342 800 334 C 880 328 940 326 1010 322" fill="none" stroke="{PATH}" '
+             f'stroke-width="32" stroke-linecap="round"/>\n')
+    body += "".join(leaf(x, y, 0.9, t, c) for x, y, t, c in
+                    ((700, 342, 20, "#e3a13a"), (760, 330, -30, LEAF), (820, 328, 50, "#f08a3c"), (880, 324, -10, "#a6d64a"),
+                     (940, 322, 30, "#e3a13a"), (985, 318, -50, LEAF)))
+    body += sparkle(800, 270, 0.5) + sparkle(930, 250, 0.4)
     return done(defs, body)
 
 
@@ -320,8 +324,8 @@ def book2_spread4():
     on the right page."""
     defs, body = forest(warm_sky(), trees=((110, 300, 1.0, LEAF_DARK), (640, 300, 0.9, LEAF), (930, 296, 1.0, LEAF_DARK)))
     body += bird_family(240, 446, 0.9)
-    body += juju_carrying(760, 446, 0.85, flip=True, load=9)
-    body += sparkle(620, 320, 0.5)
+    body += juju_carrying(920, 446, 0.66, flip=True, load=9)
+    body += sparkle(880, 280, 0.5)
     return done(defs, body)
 
 
@@ -449,30 +453,30 @@ def book4a_spread3():
 def book4a_spread4():
     """Ending A: everyone on the big bed of leaves under the stars while Vovó tells a story; Juju
     asleep and smiling. The End."""
-    defs, body = home_at_night(night_sky(), moon_x=500)
-    body += leaf_bed(500, 450, 560, 90)
-    body += vovo_onca(330, 444, 0.68, pose="lie")
-    body += juju(640, 440, 0.6, flip=True, pose="lie", asleep=True)
-    body += tortoise(140, 446, 0.6) + small_bird(250, 420, 0.7, colors=BLUE_BIRD)
-    body += group(sloth(0, 0, 0.55), 880, 340)
-    body += nest(780, 430, 0.7, chicks=2)
-    body += fireflies([(200, 250), (800, 220), (640, 160)])
-    body += note(430, 250, 0.6, "#fff3a6")
+    defs, body = home_at_night(night_sky(), moon_x=700)
+    body += leaf_bed(290, 452, 470, 90)
+    body += tortoise(70, 446, 0.45)
+    body += vovo_onca(200, 444, 0.62, pose="lie")
+    body += juju(430, 446, 0.55, flip=True, pose="lie", asleep=True)
+    body += small_bird(140, 380, 0.6, colors=BLUE_BIRD) + nest(300, 420, 0.5, chicks=2)
+    body += group(sloth(0, 0, 0.45), 930, 330)
+    body += fireflies([(120, 250), (880, 230), (380, 190)])
+    body += note(260, 300, 0.55, "#fff3a6")
     return done(defs, body)
 
 
-def den_inside(defs_body):
+def den_inside(defs_body, wx=780, wy=170):
     """Inside the den: round earthen walls, a round window with the moon, warm lamp light."""
     defs, body = defs_body
-    glow, m = moon(0, 0, 28)
+    glow, m = moon(0, 0, 24)
     defs += glow
     body += (f'<path d="M-10 -10 L1010 -10 L1010 470 L-10 470 Z" fill="#b07a40"/>\n'
              f'<path d="M40 470 C 40 120 260 40 500 40 C 740 40 960 120 960 470 Z" fill="#e8b77a" stroke="{INK}" stroke-width="5"/>\n'
-             f'<circle cx="780" cy="170" r="70" fill="#2c3470" stroke="{INK}" stroke-width="6"/>\n'
-             + group(m, 780, 170) +
-             f'<path d="M710 170 L850 170 M780 100 L780 240" stroke="{INK}" stroke-width="6"/>\n'
-             f'<circle cx="780" cy="170" r="70" fill="none" stroke="#8a5a2b" stroke-width="12"/>'
-             f'<circle cx="780" cy="170" r="76" fill="none" stroke="{INK}" stroke-width="3"/>\n'
+             f'<circle cx="{wx}" cy="{wy}" r="60" fill="#2c3470" stroke="{INK}" stroke-width="6"/>\n'
+             + group(m, wx, wy) +
+             f'<path d="M{wx - 60} {wy} L{wx + 60} {wy} M{wx} {wy - 60} L{wx} {wy + 60}" stroke="{INK}" stroke-width="6"/>\n'
+             f'<circle cx="{wx}" cy="{wy}" r="60" fill="none" stroke="#8a5a2b" stroke-width="12"/>'
+             f'<circle cx="{wx}" cy="{wy}" r="66" fill="none" stroke="{INK}" stroke-width="3"/>\n'
              f'<circle cx="200" cy="160" r="60" fill="#fff3a6" opacity="0.35"/>'
              f'<rect x="188" y="90" width="24" height="70" rx="8" fill="#ffd23f" stroke="{INK}" stroke-width="4"/>\n'
              f'<path d="M40 400 C 300 380 700 380 960 400 L960 470 L40 470 Z" fill="#c8925a" stroke="{INK}" stroke-width="4"/>\n')
@@ -492,13 +496,13 @@ def book4b_spread3():
 def book4b_spread4():
     """Ending B: Vovó hugs Juju beside the small bed, the moon in the window; she thinks of friends
     gathering leaves together tomorrow. The End."""
-    defs, body = den_inside(("", ""))
-    body += leaf_bed(560, 452, 220, 44)
-    body += vovo_onca(300, 446, 0.78)
-    body += juju(640, 440, 0.66, flip=True, pose="stand")
-    body += heart(470, 250, 0.8)
+    defs, body = den_inside(("", ""), 900, 150)
+    body += leaf_bed(330, 452, 200, 40)
+    body += vovo_onca(230, 446, 0.72)
+    body += juju(450, 446, 0.6, flip=True, pose="stand")
+    body += heart(350, 250, 0.7)
     inner = (tortoise(-30, 10, 0.3) + small_bird(30, 6, 0.45, colors=BLUE_BIRD) + leaf(0, -36, 0.7, 20, "#e3a13a"))
-    body += thought(520, 130, 0.85, inner)
+    body += thought(350, 120, 0.8, inner)
     return done(defs, body)
 
 

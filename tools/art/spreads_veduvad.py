@@ -307,7 +307,7 @@ def book1_spread4():
     defs, body = forest_evening(dusk_sky("dusk4"))
     body += step_pads(120, 320, 120, 1.25)
     body += tucano(200, 446, 0.85, wing_up=True)
-    body += veve(760, VEVE_Y, 0.9)
+    body += veve(905, VEVE_Y, 0.85, flip=True)
     body += note(580, 260, 0.8, "#3a7fe0") + note(920, 220, 0.8, "#ef5b8f")
     return done(defs, body)
 
@@ -354,7 +354,7 @@ def book2_spread4():
     body += leaf_stage(420, 370, 640, 90)
     body += fireflies([(120, 120), (880, 120)], 1.1)
     body += veve(300, 408, 0.95)
-    body += tucano(840, 446, 0.85, flip=True, wing_up=True)
+    body += tucano(905, 446, 0.8, flip=True, wing_up=True)
     body += note(520, 200, 0.9, "#ffd23f") + note(640, 140, 0.8, "#ef5b8f") + note(420, 120, 0.7, "#3a7fe0")
     return done(defs, body)
 
@@ -400,7 +400,7 @@ def book3_spread4():
     its four colours."""
     defs, body = forest_evening(night_sky("night4"))
     body += leaf_stage(720, 370, 520, 80)
-    body += step_pads(410, 600, 80, 0.75)
+    body += step_pads(270, 600, 80, 0.75, glow=True)
     body += veve(200, VEVE_Y, 0.9, wings="close")
     body += tucano(400, 446, 0.9, flip=True, wing_up=False)
     body += breath(320, 220)
@@ -450,15 +450,15 @@ def book4_spread3():
 
 def book4_spread4():
     """Vovô Tucano dances slowly beside Vevé, his big beak happy; the moon hangs low and sleepy. The End."""
-    glow, m = sleepy_moon(500, 250, 50)
+    glow, m = sleepy_moon(740, 110, 46)
     defs, body = night_sky()
     body += m
     defs, body = forest_evening((defs + glow, body), lights=False)
-    body += star_field([(100, 80), (260, 140), (760, 90), (900, 150)])
-    body += leaf_stage()
-    body += veve(300, 410, 0.9) + tucano(700, 446, 0.9, flip=True, wing_up=True)
-    body += heart(500, 380, 0.6) + note(420, 160, 0.6, "#ffd23f") + note(600, 140, 0.6, "#ef5b8f")
-    body += fireflies([(150, 240), (860, 240)], 1.0)
+    body += star_field([(100, 80), (260, 140), (560, 60), (920, 150)])
+    body += leaf_stage(290, 370, 560, 90)
+    body += veve(150, 410, 0.85) + tucano(400, 446, 0.85, flip=True, wing_up=True)
+    body += heart(270, 200, 0.6) + note(220, 120, 0.6, "#ffd23f") + note(470, 130, 0.6, "#ef5b8f")
+    body += fireflies([(60, 240), (900, 280)], 1.0)
     return done(defs, body)
 
 
