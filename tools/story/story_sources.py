@@ -39,9 +39,51 @@ def book_names():
 
 def book(scene):
     data = _read(os.path.join(BOOKS, scene + ".json"))
-    if data.get("scene") != scene:
-        raise ValueError(f"books/{scene}.json names the scene {data.get('scene')!r}")
+    problem = book_problem(scene, data)
+    if problem:
+        raise ValueError(f"books/{scene}.json: {problem}")
     return data
+
+
+def book_problem(scene, data):
+    """What makes a book source unplayable, or None: a spread without its two pages or picture, a marker
+    on a page that does not ask the decision (its text would never end), a decision on the page that
+    must show the leaving button, or no way out of the last page."""
+    if data.get("scene") != scene:
+        return f"it names the scene {data.get('scene')!r}"
+    if not isinstance(data.get("lead_on"), dict) or not data["lead_on"].get("scene") or not data["lead_on"].get("button"):
+        return "\"lead_on\" needs the next \"scene\" and the \"button\" text"
+    runs = [("", 0, data.get("pages", []), data.get("illustrations", []))]
+    for which, ending in sorted(data.get("endings", {}).items()):
+        if which not in ("A", "B"):
+            return f"an ending is called {which!r}; the endings are \"A\" and \"B\""
+        runs.append((which, len(data["pages"]), ending.get("pages", []), ending.get("illustrations", [])))
+    if data.get("endings") and len(runs) != 3:
+        return "a part with endings needs both, \"A\" and \"B\""
+    decision = data.get("decision")
+    for which, first, pages, illustrations in runs:
+        where = f"ending {which}" if which else "the pages"
+        if not pages or len(pages) % 2:
+            return f"{where}: an even number of pages is needed (whole spreads), not {len(pages)}"
+        pictured = {p for spread in illustrations for p in spread.get("pages", []) if spread.get("picture")}
+        missing = [i for i in range(first, first + len(pages)) if i not in pictured]
+        if missing:
+            return f"{where}: pages {missing} have no picture"
+        for i, page in enumerate(pages, start=first):
+            if set(page) != set(LANGS):
+                return f"page {i} is not in {', '.join(LANGS)}"
+            asks = bool(decision) and not which and decision["page"] == i
+            for lang in LANGS:
+                if (MARKER in page[lang]) != asks:
+                    return (f"page {i} ({lang}) " + ("lacks the decision marker" if asks else
+                                                    "holds the decision marker but asks no decision"))
+    if decision:
+        last = len(data["pages"]) - 1
+        if not 0 <= decision["page"] <= last or (decision["page"] == last and not data.get("endings")):
+            return f"the decision's page {decision['page']} is not a page before the last"
+        if len(decision.get("cards", [])) != 2:
+            return "a decision has two answer cards"
+    return None
 
 
 def books():
