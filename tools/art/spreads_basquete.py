@@ -270,7 +270,7 @@ def book2_spread4():
     body += hoop(720, 446, 0.78)
     body += teo(440, 446, 0.72)
     body += ball(505, 440, 18, 0)
-    body += nina(900, 446, 0.74, flip=True, smile=False)
+    body += nina(922, 446, 0.7, flip=True, smile=False, look_up=True)
     body += thought(860, 150, 0.7, question_mark(0, -16, 0.9))
     return done(defs, body)
 

@@ -324,7 +324,7 @@ def book2_spread4():
     on the right page."""
     defs, body = forest(warm_sky(), trees=((110, 300, 1.0, LEAF_DARK), (640, 300, 0.9, LEAF), (930, 296, 1.0, LEAF_DARK)))
     body += bird_family(240, 446, 0.9)
-    body += juju_carrying(920, 446, 0.66, flip=True, load=9)
+    body += juju_carrying(945, 446, 0.62, flip=True, load=9)
     body += sparkle(880, 280, 0.5)
     return done(defs, body)
 
