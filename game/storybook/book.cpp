@@ -26,6 +26,11 @@ using engine::Vec3;
 constexpr float kDegreesPerRadian = 57.29578f;
 constexpr float kTweenStep = 0.025f;
 constexpr float kTweenSeconds = 0.55f;
+// The overlap along a mask's local x axis turned by `degrees` in book space.
+Vec3 SeamOverlap(float degrees) {
+  float radians = degrees / kDegreesPerRadian;
+  return {Book::kFoldOverlap * std::cos(radians), Book::kFoldOverlap * std::sin(radians), 0};
+}
 
 Transform* T(const Ref<Image>& slot) {
   Image* image = slot.Get();
@@ -99,7 +104,9 @@ void Book::OnStart() {
   float pageHeight = size.y;
   float shadowHeight = pageWidth / 2 + std::sqrt(pageWidth * pageWidth + pageHeight * pageHeight);
   float shadowPivotY = shadowHeight > 0 ? (pageWidth / 2) / shadowHeight : 0;
-  if (Transform* t = T(NextPageClip)) t->SetSizeDelta({pageWidth, pageHeight * 3});
+  // Wider by the overlap under the leaf, so the far side still reaches the page's edge.
+  if (Transform* t = T(NextPageClip))
+    t->SetSizeDelta({pageWidth + Book::kFoldOverlap, pageHeight * 3});
   if (Transform* t = T(ClippingPlane))
     t->SetSizeDelta({pageWidth * 2 + pageHeight, pageHeight * 3});
   if (Transform* t = T(Shadow)) {
@@ -116,6 +123,7 @@ void Book::OnFrame() {
   // Only a turn the pointer began follows the pointer; an automatic arc
   // keeps its own path.
   if (pageDragging && interactable && pointerTurn_) UpdateBook();
+  UpdateTurnHint();
 }
 
 // --- Geometry ---------------------------------------------------------------
@@ -203,19 +211,47 @@ engine::SceneObject* CopyIn(const Ref<Image>& slot) {
 
 }  // namespace
 
+namespace {
+
+// The objects of a tree, depth first (the tree's root first).
+void TreeOf(engine::SceneObject& root, std::vector<engine::SceneObject*>& out) {
+  out.push_back(&root);
+  for (const auto& child : root.children()) TreeOf(*child, out);
+}
+
+std::vector<engine::SceneObject*> TreeOf(engine::SceneObject& root) {
+  std::vector<engine::SceneObject*> out;
+  TreeOf(root, out);
+  return out;
+}
+
+}  // namespace
+
 Book::StandingPage Book::Standing(const Ref<Image>& slot, int index) const {
   StandingPage standing;
   standing.page = PageOr(index);
-  if (engine::SceneObject* copy = CopyIn(slot))
+  if (engine::SceneObject* copy = CopyIn(slot)) {
     for (const Sc_WritingTP* typewriter : copy->GetComponentsInChildren<Sc_WritingTP>(true))
       standing.texts.push_back(typewriter->Progress());
+    for (const engine::SceneObject* o : TreeOf(*copy))
+      standing.switchedOn.push_back(o->activeSelf());
+  }
   return standing;
 }
 
 void Book::ShowStanding(const Ref<Image>& slot, int index, const StandingPage& standing) const {
   engine::SceneObject* copy = CopyIn(slot);
-  // A copy of the same template has the same typewriters in the same order.
+  // A copy of the same template has the same objects and typewriters in the
+  // same order.
   if (!copy || PageOr(index) != standing.page.Get()) return;
+  std::vector<engine::SceneObject*> tree = TreeOf(*copy);
+  if (tree.size() == standing.switchedOn.size()) {
+    // Weak references: switching an object on runs its components.
+    std::vector<engine::Ref<engine::SceneObject>> objects(tree.begin(), tree.end());
+    for (std::size_t i = 0; i < objects.size(); ++i)
+      if (engine::SceneObject* o = objects[i].Get(); o && o->activeSelf() != standing.switchedOn[i])
+        o->SetActive(standing.switchedOn[i]);
+  }
   std::vector<Sc_WritingTP*> typewriters = copy->GetComponentsInChildren<Sc_WritingTP>(true);
   for (std::size_t i = 0; i < typewriters.size() && i < standing.texts.size(); ++i)
     if (standing.texts[i]) typewriters[i]->TakeUp(*standing.texts[i]);
@@ -248,6 +284,8 @@ void Book::AllowTurning() {
 void Book::OnMouseDragRightPage() {
   // The leaf still settling is not taken again: the reader presses anew.
   if (!interactable || tweenFinish_) return;
+  readerHasTurned_ = true;
+  if (TakeOverHint()) return;
   bool wasDragging = pageDragging;
   DragRightPageToPoint(transformPoint(Vec3(engine::Input::pointerPosition())));
   if (!wasDragging && pageDragging) pointerTurn_ = true;
@@ -258,6 +296,22 @@ void Book::OnMouseDragLeftPage() {
   bool wasDragging = pageDragging;
   DragLeftPageToPoint(transformPoint(Vec3(engine::Input::pointerPosition())));
   if (!wasDragging && pageDragging) pointerTurn_ = true;
+}
+
+void Book::OnMouseTapRightPage() {
+  if (!interactable || currentPage >= TotalPageCount()) return;
+  // A tap while the hint lifts the corner finishes the turn from there.
+  if (TakeOverHint()) {
+    ReleasePage();
+    return;
+  }
+  if (turning()) return;
+  // The corner lifted a little, as a finger would take it, then let go: the
+  // leaf goes over as every released page does.
+  DragRightPageToPoint(ebr + Vec3{-0.07f * (ebr.x - ebl.x), 0.09f * Height(), 0});
+  if (!pageDragging) return;
+  readerHasTurned_ = true;
+  ReleasePage();
 }
 
 void Book::OnMouseRelease() {
@@ -303,6 +357,8 @@ void Book::DragRightPageToPoint(Vec3 point) {
     t->SetPosition(restingPlace);
     t->SetRotationZ(0);
     Fill(Left, PageOr(currentPage));
+    // The leaf's front is the page as the reader left it, texts and all.
+    ShowStanding(Left, currentPage, rightStanding_);
     t->SetAsFirstSibling();
   }
   Show(Right, true);
@@ -336,6 +392,7 @@ void Book::DragLeftPageToPoint(Vec3 point) {
   if (Transform* t = T(Right)) {
     t->SetPosition(restingPlace);
     Fill(Right, PageOr(currentPage - 1));
+    ShowStanding(Right, currentPage - 1, leftStanding_);
     t->SetRotationZ(0);
     t->SetAsFirstSibling();
   }
@@ -390,7 +447,10 @@ void Book::UpdateBookRTLToPoint(Vec3 followLocation) {
   }
   if (nextClip) {
     SetLocalRotation(nextClip, angle + 90);
-    nextClip->SetPosition(World(t1));
+    // The window onto the next page reaches a little under the leaf (its
+    // local x runs away from the spine): two masks meeting edge to edge
+    // along a slanted fold leave a dotted seam of the cover between them.
+    nextClip->SetPosition(World(t1 - SeamOverlap(angle + 90)));
   }
   Reparent(rightNext, nextClip);
   Reparent(left, clip);
@@ -435,7 +495,7 @@ void Book::UpdateBookLTRToPoint(Vec3 followLocation) {
   }
   if (nextClip) {
     SetLocalRotation(nextClip, angle - 90);
-    nextClip->SetPosition(World(t1));
+    nextClip->SetPosition(World(t1 + SeamOverlap(angle - 90)));
   }
   Reparent(leftNext, nextClip);
   Reparent(right, clip);

@@ -7,6 +7,7 @@
 // is always laid back. All geometry is in book space (see book_geometry.h).
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -64,6 +65,14 @@ class Book : public _ResetedInstance<Book> {
   engine::Ref<engine::Image> RightNext;
   // Raised after every completed turn.
   engine::EventList OnFlip;
+  // Seconds of rest on a finished spread before its corner lifts a little
+  // and settles back, to show a reader that the page turns (0: never). It
+  // shows once per spread, and no more once the reader has turned a page.
+  float turnHintDelay = 0;
+  // How far, in book units, the window onto the next page reaches under the
+  // turning leaf (and is wider for it): two masks meeting edge to edge along
+  // a slanted fold would leave a dotted seam between them.
+  static constexpr float kFoldOverlap = 1.5f;
 
  private:
   float radius1 = 0;
@@ -93,6 +102,9 @@ class Book : public _ResetedInstance<Book> {
   void OnMouseDragRightPage();
   void OnMouseDragLeftPage();
   void OnMouseRelease();
+  // A tap on the right page turns it, as a drag let go at once would
+  // (ignored while not interactable).
+  void OnMouseTapRightPage();
 
   // Begin a forward / backward turn with the follow point at point (book space).
   void DragRightPageToPoint(engine::Vec3 point);
@@ -117,6 +129,8 @@ class Book : public _ResetedInstance<Book> {
 
   // A turn is being dragged or its finishing tween still runs.
   [[nodiscard]] bool turning() const { return pageDragging || tweenFinish_ != nullptr; }
+  // The corner is lifting or settling to show that the page turns.
+  [[nodiscard]] bool hinting() const { return hinting_; }
   // Read-only views of the layout state (tests and tools).
   [[nodiscard]] engine::Vec3 followPoint() const { return f; }
   [[nodiscard]] engine::Vec3 corner() const { return c; }
@@ -146,6 +160,13 @@ class Book : public _ResetedInstance<Book> {
   void CompleteRunningTween();
   void Layout(engine::Vec3 followLocation);
 
+  // The turn hint (book_turn_hint.cpp): counts the rest on a finished spread
+  // and lifts the corner once it has lasted.
+  void UpdateTurnHint();
+  engine::Routine TurnHint();
+  // The reader takes the page while the hint shows it: the leaf is theirs.
+  bool TakeOverHint();
+
   // The template a slot shows for a page index (background when out of range).
   [[nodiscard]] engine::SceneObject* PageOr(int index) const;
   void Fill(const engine::Ref<engine::Image>& slot, engine::SceneObject* page);
@@ -159,6 +180,9 @@ class Book : public _ResetedInstance<Book> {
   struct StandingPage {
     engine::Ref<engine::SceneObject> page;              // the template the copy came from
     std::vector<std::optional<WritingProgress>> texts;  // its typewriters, in order
+    // Whether each object of the copy was switched on (depth first): what the
+    // page's texts switched (a button shown at their end) stays so.
+    std::vector<bool> switchedOn;
   };
   [[nodiscard]] StandingPage Standing(const engine::Ref<engine::Image>& slot, int index) const;
   void ShowStanding(const engine::Ref<engine::Image>& slot, int index,
@@ -188,6 +212,13 @@ class Book : public _ResetedInstance<Book> {
   // The pointer began the turn under way (only then does the book follow it
   // and does the pointer's release end it).
   bool pointerTurn_ = false;
+
+  // The turn hint's state.
+  bool hinting_ = false;
+  engine::RoutineHandle hintRoutine_;
+  float restSeconds_ = 0;
+  int hintedPage_ = std::numeric_limits<int>::min();
+  bool readerHasTurned_ = false;
 };
 
 }  // namespace Storybook

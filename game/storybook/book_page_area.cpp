@@ -10,4 +10,8 @@ void BookPageArea::OnEndDrag(engine::PointerEventData& /*data*/) {
   onDragEnd.Invoke();
 }
 
+void BookPageArea::OnPointerClick(engine::PointerEventData& /*data*/) {
+  onTap.Invoke();
+}
+
 }  // namespace Storybook

@@ -68,8 +68,34 @@ std::string BookScript_ClickOptions::GetLastString(const std::string& word) cons
   return word.substr(engine::utf8::OffsetOf(word, length - 1));
 }
 
+void BookScript_ClickOptions::OnSwitchOn() {
+  takesPresses_ = false;
+  Pressing = false;
+  StopRoutine("Appear");
+  StartRoutine(Appear(), "Appear");
+}
+
+engine::Routine BookScript_ClickOptions::Appear() {
+  // The scale the content gave the card, taken once: a card shown again
+  // while still growing must not keep the smaller size.
+  if (!appearedOnce_) shownScale_ = transform().localScale();
+  appearedOnce_ = true;
+  constexpr float kFrom = 0.6f;
+  float elapsed = 0;
+  while (elapsed < kAppearSeconds) {
+    float t = elapsed / kAppearSeconds;
+    // Eases out: quick at first, settling into place.
+    float grow = kFrom + (1 - kFrom) * (1 - (1 - t) * (1 - t));
+    transform().SetLocalScale(shownScale_ * grow);
+    co_await engine::NextFrame{};
+    elapsed += engine::Runtime::Current().time().deltaTime();
+  }
+  transform().SetLocalScale(shownScale_);
+  takesPresses_ = true;
+}
+
 void BookScript_ClickOptions::OnPointerDown(engine::PointerEventData& /*data*/) {
-  Pressing = true;
+  Pressing = takesPresses_;
 }
 
 void BookScript_ClickOptions::OnPointerMove(engine::PointerEventData& data) {
@@ -98,6 +124,7 @@ void BookScript_ClickOptions::FollowPointer(engine::Vec2 screenPoint) {
 }
 
 void BookScript_ClickOptions::OnPointerUp(engine::PointerEventData& /*data*/) {
+  if (!Pressing) return;
   _DraggingObj = nullptr;
   Pressing = false;
   transform().SetPosition(Initpos);

@@ -10,6 +10,7 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "engine/core/routine.h"
 #include "engine/ui/pointer_events.h"
 
 namespace engine {
@@ -42,17 +43,26 @@ class BookScript_ClickOptions : public engine::Component,
   engine::Ref<BookScript_ClickOptions> _DraggingObj;
 
   void OnStart() override;
+  // Shown: the card grows into place and takes presses only once it stands
+  // there, so a tap meant for the text it opens over chooses nothing.
+  void OnSwitchOn() override;
+  // A press on a card still appearing is no press on it.
   void OnPointerDown(engine::PointerEventData& data) override;
   // The card follows the pointer in its canvas's plane while pressed.
   void OnPointerMove(engine::PointerEventData& data) override;
   // The same while the pressed pointer drags (the finger may outrun the
   // card for a frame; the card keeps the drag instead of what lies under it).
   void OnDrag(engine::PointerEventData& data) override;
-  // Chooses this answer and puts the card back where it started.
+  // Chooses this answer and puts the card back where it started (only for a
+  // press the card took).
   void OnPointerUp(engine::PointerEventData& data) override;
 
   // The decision total (0 when never written).
   [[nodiscard]] static int DecisionTotal();
+  // The card has finished appearing and takes presses.
+  [[nodiscard]] bool takesPresses() const { return takesPresses_; }
+  // Seconds the card takes to appear.
+  static constexpr float kAppearSeconds = 0.3f;
 
  private:
   friend void RegisterWritingTypes(engine::Registry& registry);
@@ -61,12 +71,16 @@ class BookScript_ClickOptions : public engine::Component,
   [[nodiscard]] std::string GetLastString(const std::string& word) const;
   void FollowPointer(engine::Vec2 screenPoint);
   void Choose();
+  engine::Routine Appear();
 
   engine::Vec3 Initpos;
   engine::Ref<engine::Canvas> MyCanvas;
   std::vector<engine::Ref<BookScript_ClickOptions>> Answers;
   bool Pressing = false;
   bool warnedNoCanvas_ = false;
+  bool takesPresses_ = false;
+  bool appearedOnce_ = false;
+  engine::Vec3 shownScale_{1, 1, 1};
 };
 
 // Every answer card that exists now, switched on or off, in scene order

@@ -7,6 +7,7 @@
 #include "game/storybook/book.h"
 #include "game/storybook/book_page_area.h"
 #include "game/storybook/flip_mode.h"
+#include "game/storybook/parental_gate.h"
 #include "game/storybook/sc_manage_page.h"
 
 namespace Storybook {
@@ -39,9 +40,11 @@ void RegisterBookTypes(engine::Registry& registry) {
       .Field("Right", &Book::Right)
       .Field("RightNext", &Book::RightNext)
       .Field("OnFlip", &Book::OnFlip)
+      .Field("turnHintDelay", &Book::turnHintDelay)
       .Operation("OnMouseDragRightPage", &Book::OnMouseDragRightPage)
       .Operation("OnMouseDragLeftPage", &Book::OnMouseDragLeftPage)
       .Operation("OnMouseRelease", &Book::OnMouseRelease)
+      .Operation("OnMouseTapRightPage", &Book::OnMouseTapRightPage)
       .Operation("ReleasePage", &Book::ReleasePage)
       .Operation("TweenForward", &Book::TweenForward)
       .Operation("TweenBack", &Book::TweenBack)
@@ -61,7 +64,13 @@ void RegisterBookTypes(engine::Registry& registry) {
 
   registry.Component<BookPageArea>("BookPageArea")
       .Field("onDragBegin", &BookPageArea::onDragBegin)
-      .Field("onDragEnd", &BookPageArea::onDragEnd);
+      .Field("onDragEnd", &BookPageArea::onDragEnd)
+      .Field("onTap", &BookPageArea::onTap);
+
+  registry.Component<ParentalGate>("ParentalGate")
+      .Field("holdSeconds", &ParentalGate::holdSeconds)
+      .Field("fill", &ParentalGate::fill)
+      .Field("onPassed", &ParentalGate::onPassed);
 }
 
 void RegisterBookTypes() {

@@ -7,6 +7,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/render/rich_text_label.h"
 #include "engine/render/text_utf8.h"
+#include "engine/ui/event_system.h"
 #include "game/core/func.h"
 #include "game/storybook/book.h"
 
@@ -37,7 +38,7 @@ void Sc_WritingTP::OnStart() {
     takenUp_.reset();
     checked_ = true;
     SetTextToWrite(std::move(progress.whole));
-    label->SetText(progress.shown);
+    label->SetTextWithin(progress.shown, Text2Write);
     TextPosition = LengthOf(progress.shown);
     if (progress.typing) StartTyping();
     return;
@@ -72,7 +73,9 @@ bool Sc_WritingTP::WhenInteractable() {
   Book* inScene = BookInScene.Get();
   bool allowed = inScene ? inScene->_CanInitText : book == nullptr;
   checked_ = true;
-  if (StartOnInit && allowed) StartTyping();
+  // A request that came before the check (the text before this one was empty
+  // and handed over at once) is kept now.
+  if (std::exchange(typeWhenChecked_, false) || (StartOnInit && allowed)) StartTyping();
   return true;
 }
 
@@ -113,8 +116,15 @@ void Sc_WritingTP::_AppendText(std::string TextAppend) {
   StartTyping();
 }
 
-void Sc_WritingTP::OnPointerClick(engine::PointerEventData& /*data*/) {
-  if (!Escrevendo) return;
+void Sc_WritingTP::OnPointerClick(engine::PointerEventData& data) {
+  if (!Escrevendo) {
+    // A tap on a text not being typed is a tap on what holds it: a finished
+    // page turns wherever it is tapped.
+    engine::SendToHandlers<engine::PointerClickHandler>(
+        engine::FindHandlerObject<engine::PointerClickHandler>(object().parent()),
+        [&data](engine::PointerClickHandler& handler) { handler.OnPointerClick(data); });
+    return;
+  }
   StopRoutine(kTypingRoutine);
   if (engine::RichTextLabel* label = _TPHere.Get()) label->SetText(Text2Write);
   TextPosition = TextLength();
@@ -124,6 +134,11 @@ void Sc_WritingTP::OnPointerClick(engine::PointerEventData& /*data*/) {
 }
 
 void Sc_WritingTP::StartTyping() {
+  if (!checked_) {
+    // Not started, or still waiting for a turn to end: typed once it may.
+    typeWhenChecked_ = true;
+    return;
+  }
   if (!_TPHere) {
     engine::Log::Warning("Sc_WritingTP sem texto para escrever", this);
     return;
@@ -143,8 +158,12 @@ engine::Routine Sc_WritingTP::Writetext() {
       Escrevendo = false;
       co_return;
     }
-    // Done when the label holds as many characters as the whole text.
-    if (TextLength() == LengthOf(label->text())) {
+    // Done when the label holds as many characters as the whole text, or
+    // when every character has had its step: counting steps keeps this
+    // bounded whatever the label makes of the bytes.
+    bool allShown = TextLength() == LengthOf(label->text());
+    if (allShown || TextPosition >= TextLength()) {
+      if (!allShown) label->SetText(Text2Write);
       // Cleared before the event: a listener may append and type on.
       Escrevendo = false;
       _Next.Invoke();
@@ -155,8 +174,10 @@ engine::Routine Sc_WritingTP::Writetext() {
     if (TextPosition <= TextLength() &&
         letters_[static_cast<std::size_t>(TextPosition - 1)] == U'<')
       IfOpenBracket(TextPosition);
-    label->SetText(
-        std::string(engine::utf8::Prefix(Text2Write, static_cast<std::size_t>(TextPosition))));
+    // Revealed in place in the whole text's layout: no word moves as it grows.
+    label->SetTextWithin(
+        std::string(engine::utf8::Prefix(Text2Write, static_cast<std::size_t>(TextPosition))),
+        Text2Write);
     co_await engine::WaitSeconds(_LetterTime);
   }
 }
@@ -177,7 +198,10 @@ void Sc_WritingTP::IfOpenBracket(int& i) {
 }
 
 void Sc_WritingTP::SetTextToWrite(std::string text) {
-  Text2Write = std::move(text);
+  // Well-formed from here on, so that every prefix typed counts the same
+  // characters as the whole text does (a stray lead byte would otherwise
+  // count as a letter in the whole and as an unfinished one in a prefix).
+  Text2Write = engine::utf8::Sanitize(text);
   letters_.clear();
   std::size_t pos = 0;
   while (pos < Text2Write.size()) {

@@ -45,7 +45,8 @@ class Sc_WritingTP : public engine::Component, public engine::PointerClickHandle
   // Types TextAppend after what the label shows. While a text is still being
   // typed, TextAppend is queued after it instead, so nothing of it is lost.
   void _AppendText(std::string TextAppend);
-  // A tap while typing shows the whole text at once and raises _Next.
+  // A tap while typing shows the whole text at once and raises _Next; a tap
+  // at any other time goes on to the page that holds the text.
   void OnPointerClick(engine::PointerEventData& data) override;
 
   void OnStart() override;
@@ -93,6 +94,8 @@ class Sc_WritingTP : public engine::Component, public engine::PointerClickHandle
   bool warnedUnclosed_ = false;
   // The start check has passed (or was skipped for a copy taken up).
   bool checked_ = false;
+  // Asked to type before the start check had passed.
+  bool typeWhenChecked_ = false;
   // Where to take up when starting, instead of from the template's text.
   std::optional<WritingProgress> takenUp_;
 };

@@ -228,7 +228,7 @@ def answer_card(name, card, x):
         "template": "templates/answer_card",
         "name": name,
         "overrides": [
-            {"path": ".", "rect": {"position": [x, 178]}},
+            {"path": ".", "rect": {"position": [x, 200]}},
             {"path": ".", "component": "Image", "sprite": card["picture"]},
             {"path": ".", "component": "BookScript_ClickOptions", "MyCanvas": "Canvas",
              "_PointValueDecision": card["points"],

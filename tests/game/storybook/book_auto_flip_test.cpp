@@ -101,6 +101,7 @@ TEST_F(BookAutoFlipTest, FlippingToTheEndStopsAtTheLastSpread) {
 
 TEST_F(BookAutoFlipTest, FlippingBackwardToTheEndLiftsThePageOnce) {
   Book& book = MakeBook(6, 4);
+  book.turnHintDelay = 0;  // only the arcs lift the page here
   AutoFlip& autoFlip = AutoOf(book);
   autoFlip.Mode = FlipMode::LeftToRight;
   autoFlip.StartFlipping();

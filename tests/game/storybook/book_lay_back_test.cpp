@@ -4,6 +4,7 @@
 // turn still works afterwards.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -60,10 +61,12 @@ class BookLayBackTest : public testsupport::ContentTest {
     rt().SetSceneSource(std::make_unique<engine::ContentSceneSource>());
     Open();
   }
-  /// The book scene, loaded afresh and started.
-  void Open() {
+  /// The book scene, loaded afresh and started; `change` may alter its
+  /// page templates before the book shows them.
+  void Open(const std::function<void()>& change = {}) {
     ASSERT_TRUE(rt().LoadScene("Basquete_Book_1"));
     ASSERT_TRUE(rt().ApplyPendingLoad());
+    if (change) change();
     Step();
     book_ = Book::_.Get();
     ASSERT_TRUE(book_);
@@ -85,6 +88,20 @@ class BookLayBackTest : public testsupport::ContentTest {
     engine::Input::BeginFrame();
     engine::Input::FeedPointer(panel->transform().TransformPoint(at.xy()), down);
     rt().Frame(kFrame);
+  }
+  /// A press and its release at a book-space point.
+  void TapAt(Vec3 at) {
+    Pointer(at, false);
+    Pointer(at, true);
+    Pointer(at, false);
+  }
+  /// The same at a point of the screen (world = screen on the overlay canvas).
+  void TapScreen(engine::Vec2 at) {
+    for (bool down : {false, true, false}) {
+      engine::Input::BeginFrame();
+      engine::Input::FeedPointer(at, down);
+      rt().Frame(kFrame);
+    }
   }
   /// A finger drag over half a second, then the release.
   void Drag(Vec3 from, Vec3 to) {
@@ -181,6 +198,7 @@ TEST_F(BookLayBackTest, ALaidBackPageShowsTheSpreadAsItStoodAndTheBookTurnsOn) {
       Read();
       ASSERT_TRUE(CardsOpen());
       ASSERT_NE(Shown(book_->RightNext).find(kMarker), std::string::npos);
+      Step(30);  // the cards finish appearing
       engine::PointerEventData data;
       auto* card = Card("Resposta2").GetComponent<BookScript_ClickOptions>();
       card->OnPointerDown(data);
@@ -217,8 +235,9 @@ TEST_F(BookLayBackTest, ALaidBackPageShowsTheSpreadAsItStoodAndTheBookTurnsOn) {
       EXPECT_EQ(flips_, flips) << "a laid-back turn raises no OnFlip";
       EXPECT_EQ(Decisions(), decisions);
       EXPECT_TRUE(book_->interactable);
-      // A tap on a finished text changes nothing.
-      Tap(Writer(book_->RightNext));
+      // A tap on a finished left text changes nothing (one on the right
+      // page would turn it).
+      Tap(Writer(book_->LeftNext));
       Step();
       EXPECT_EQ(Spread(), done);
       EXPECT_EQ(Decisions(), decisions);
@@ -291,6 +310,163 @@ TEST_F(BookLayBackTest, AnAutomaticLayBackOfASpreadStillTypingLetsItsTextsGoOn) 
     TurnForward();
     EXPECT_EQ(book_->currentPage, 5);
   }
+}
+
+// Book-space points on the right page: its picture and its text.
+constexpr Vec3 kRightPicture{240, 150, 0};
+constexpr Vec3 kRightText{240, -250, 0};
+
+// A tap on the right page turns it once the spread's texts are done; before
+// that, a tap on a text being typed only shows it whole.
+TEST_F(BookLayBackTest, ATapTurnsAFinishedSpreadAndOnlyCompletesATextBeingTyped) {
+  Step(5);
+  ASSERT_TRUE(Writer(book_->LeftNext)->IsWriting());
+  TapAt(kRightPicture);
+  Settle();
+  EXPECT_EQ(book_->currentPage, 1) << "a locked book does not turn";
+  TapAt({-240, -250, 0});  // the left text, being typed
+  EXPECT_EQ(Shown(book_->LeftNext), Writer(book_->LeftNext)->TextToWrite());
+  Settle();
+  EXPECT_EQ(book_->currentPage, 1);
+
+  Read();
+  ASSERT_TRUE(book_->interactable);
+  TapAt(kRightPicture);
+  EXPECT_TRUE(book_->turning());
+  Settle();
+  EXPECT_EQ(book_->currentPage, 3);
+  EXPECT_EQ(flips_, 1);
+
+  // The finished right text is part of the page: a tap there turns it too.
+  Read();
+  TapAt(kRightText);
+  Settle();
+  EXPECT_EQ(book_->currentPage, 5);
+  EXPECT_EQ(flips_, 2);
+}
+
+// Texts that end in their first step hand over at once: the spread unlocks
+// whichever of its texts is empty.
+TEST_F(BookLayBackTest, AnEmptyTextHandsOverAtOnceAndTheSpreadUnlocks) {
+  struct Case {
+    const char* what;
+    bool emptyLeft, emptyRight;
+  };
+  for (Case c : {Case{"empty left text", true, false}, Case{"empty right text", false, true},
+                 Case{"both empty", true, true}}) {
+    SCOPED_TRACE(c.what);
+    Open([&] {
+      for (auto [page, empty] : {std::pair{0, c.emptyLeft}, std::pair{1, c.emptyRight}}) {
+        engine::SceneObject* text =
+            rt().activeScene().Find("Paginas/Pagina" + std::to_string(page) + "/Texto");
+        ASSERT_TRUE(text);
+        if (empty) text->GetComponent<engine::RichTextLabel>()->SetText("");
+      }
+    });
+    for (int i = 0; i < 600 && !book_->interactable; ++i) Step();
+    ASSERT_TRUE(book_->interactable);
+    EXPECT_EQ(Shown(book_->LeftNext), Writer(book_->LeftNext)->TextToWrite());
+    EXPECT_EQ(Shown(book_->RightNext), Writer(book_->RightNext)->TextToWrite());
+    if (c.emptyLeft && !c.emptyRight) EXPECT_FALSE(Shown(book_->RightNext).empty());
+    TurnForward();
+    EXPECT_EQ(book_->currentPage, 3);
+  }
+}
+
+// The last page shows its button when its text ends; a page laid back shows
+// it again, as it stood.
+TEST_F(BookLayBackTest, ALaidBackPageKeepsTheButtonItsTextShowed) {
+  for (int spread = 1; spread < 7; spread += 2) {
+    Read();
+    if (CardsOpen()) {
+      for (int i = 0; i < 30; ++i) Step();  // the cards finish appearing
+      engine::PointerEventData data;
+      auto* card = Card("Resposta1").GetComponent<BookScript_ClickOptions>();
+      card->OnPointerDown(data);
+      card->OnPointerUp(data);
+      Read();
+    }
+    TurnForward();
+  }
+  ASSERT_EQ(book_->currentPage, 7);
+  Read();
+  auto button = [&] { return CopyIn(book_->RightNext)->FindChild("Jogar"); };
+  for (int i = 0; i < 600 && !button()->activeSelf(); ++i) Step();
+  ASSERT_TRUE(button()->activeSelf());
+  const std::string done = Spread();
+
+  // The book stays locked on the last page; an automatic turn lifts it anyway.
+  book_->object().GetComponent<AutoFlip>()->FlipLeftPage();
+  ASSERT_TRUE(book_->pageDragging);
+  Settle();
+  Step();
+  ASSERT_EQ(book_->currentPage, 7);
+  EXPECT_TRUE(button()->activeSelf()) << "the button is shown again";
+  EXPECT_EQ(Spread(), done);
+}
+
+// After a rest on the first finished spread the corner lifts and settles
+// back once; the spread is as it was and turns as before.
+TEST_F(BookLayBackTest, TheCornerLiftsOnceAfterARestToShowThatThePageTurns) {
+  ASSERT_GT(book_->turnHintDelay, 0) << "the book rig asks for the hint";
+  Read();
+  const std::string done = Spread();
+  int hintFrames = 0;
+  float highest = -1e9f;
+  for (int i = 0; i < int((book_->turnHintDelay + 8) * 60); ++i) {
+    Step();
+    if (!book_->hinting()) continue;
+    ++hintFrames;
+    highest = std::max(highest, book_->corner().y);
+  }
+  EXPECT_GT(hintFrames, 20);
+  EXPECT_LT(hintFrames, 90) << "once, briefly";
+  EXPECT_GT(highest, book_->EndBottomRight().y + 20) << "the corner lifted";
+  EXPECT_FALSE(book_->turning());
+  EXPECT_EQ(book_->currentPage, 1);
+  EXPECT_EQ(flips_, 0);
+  EXPECT_EQ(Spread(), done);
+  EXPECT_TRUE(book_->interactable);
+
+  // A finger that takes the page while the hint shows it turns it.
+  Open();
+  Read();
+  for (int i = 0; i < 600 && !book_->hinting(); ++i) Step();
+  ASSERT_TRUE(book_->hinting());
+  Drag({440, -300, 0}, kRightLetGo);
+  Settle();
+  EXPECT_EQ(book_->currentPage, 3);
+  // A reader who turns pages needs no more hints.
+  Read();
+  for (int i = 0; i < int((book_->turnHintDelay + 3) * 60); ++i) {
+    Step();
+    ASSERT_FALSE(book_->hinting());
+  }
+}
+
+// The tap that showed a decision's text whole, and a second one that lands
+// on a card still appearing, choose nothing; a tap once it stands does.
+TEST_F(BookLayBackTest, AStrayTapDoesNotDecide) {
+  for (int spread = 1; spread < 5; spread += 2) {
+    Read();
+    TurnForward();
+  }
+  ASSERT_EQ(book_->currentPage, 5);
+  for (int i = 0; i < 1200 && !Writer(book_->RightNext)->IsWriting(); ++i) {
+    if (Writer(book_->LeftNext)->IsWriting()) Tap(Writer(book_->LeftNext));
+    Step();
+  }
+  ASSERT_TRUE(Writer(book_->RightNext)->IsWriting());
+  TapAt(kRightText);
+  ASSERT_TRUE(CardsOpen()) << "the tap showed the text whole and the cards opened";
+  engine::Vec2 card = Card("Resposta1").transform().position().xy();
+  TapScreen(card);
+  EXPECT_TRUE(CardsOpen());
+  EXPECT_EQ(Decisions(), 0) << "a card still appearing takes no tap";
+  for (int i = 0; i < 30; ++i) Step();
+  TapScreen(card);
+  EXPECT_FALSE(CardsOpen());
+  EXPECT_EQ(Decisions(), 1);
 }
 
 }  // namespace

@@ -57,9 +57,14 @@ Vec2 Reflect(Vec2 q, Vec2 corner, Vec2 c) {
   return q - n * (2 * d);
 }
 
-float DistanceToFold(Vec2 q, Vec2 corner, Vec2 c) {
+// Positive on the side of the corner's resting place, negative under the leaf.
+float SignedDistanceToFold(Vec2 q, Vec2 corner, Vec2 c) {
   Vec2 m = (corner + c) * 0.5f;
-  return std::fabs(Vec2::Dot(q - m, (corner - c).Normalized()));
+  return Vec2::Dot(q - m, (corner - c).Normalized());
+}
+
+float DistanceToFold(Vec2 q, Vec2 corner, Vec2 c) {
+  return std::fabs(SignedDistanceToFold(q, corner, c));
 }
 
 void ExpectNear(Vec2 got, Vec2 want, const char* what) {
@@ -79,7 +84,7 @@ TEST_F(BookTurnTest, StartShowsTheSpreadAndSizesTheMasksAndShadows) {
   EXPECT_EQ(book.EndBottomRight(), Vec3(kP, -kH / 2, 0));
 
   float shadowHeight = kP / 2 + std::sqrt(kP * kP + kH * kH);
-  EXPECT_EQ(book.NextPageClip->transform().sizeDelta(), Vec2(kP, 3 * kH));
+  EXPECT_EQ(book.NextPageClip->transform().sizeDelta(), Vec2(kP + Book::kFoldOverlap, 3 * kH));
   EXPECT_EQ(book.ClippingPlane->transform().sizeDelta(), Vec2(2 * kP + kH, 3 * kH));
   for (const auto* shadow : {&book.Shadow, &book.ShadowLTR}) {
     EXPECT_NEAR((*shadow)->transform().sizeDelta().x, kP, 1e-3);
@@ -123,8 +128,11 @@ TEST_F(BookTurnTest, ForwardLeafBackMirrorsTheFrontAcrossTheFold) {
     std::array<Vec2, 4> clip = BookCorners(book.ClippingPlane->transform(), book);
     std::array<Vec2, 4> next = BookCorners(book.NextPageClip->transform(), book);
     std::array<Vec2, 4> shadow = BookCorners(book.Shadow->transform(), book);
-    for (Vec2 q : {clip[2], clip[3], next[0], next[1], shadow[2], shadow[3]})
+    for (Vec2 q : {clip[2], clip[3], shadow[2], shadow[3]})
       EXPECT_NEAR(DistanceToFold(q, ebr, c), 0, 0.05);
+    // The window onto the next page reaches a little under the leaf.
+    for (Vec2 q : {next[0], next[1]})
+      EXPECT_NEAR(SignedDistanceToFold(q, ebr, c), -Book::kFoldOverlap, 0.05);
     // The next page is revealed through the mask, the faces held by the other.
     EXPECT_EQ(book.RightNext->object().parent(), &book.NextPageClip->object());
     EXPECT_EQ(book.Left->object().parent(), &book.ClippingPlane->object());
@@ -158,8 +166,10 @@ TEST_F(BookTurnTest, BackwardLeafBackMirrorsTheFrontAcrossTheFold) {
     std::array<Vec2, 4> clip = BookCorners(book.ClippingPlane->transform(), book);
     std::array<Vec2, 4> next = BookCorners(book.NextPageClip->transform(), book);
     std::array<Vec2, 4> shadow = BookCorners(book.ShadowLTR->transform(), book);
-    for (Vec2 q : {clip[0], clip[1], next[2], next[3], shadow[0], shadow[1]})
+    for (Vec2 q : {clip[0], clip[1], shadow[0], shadow[1]})
       EXPECT_NEAR(DistanceToFold(q, ebl, c), 0, 0.05);
+    for (Vec2 q : {next[2], next[3]})
+      EXPECT_NEAR(SignedDistanceToFold(q, ebl, c), -Book::kFoldOverlap, 0.05);
     EXPECT_EQ(book.LeftNext->object().parent(), &book.NextPageClip->object());
     EXPECT_EQ(book.ShadowLTR->object().parent(), &book.Left->object());
     Discard(book);
