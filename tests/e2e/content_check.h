@@ -1,0 +1,24 @@
+#pragma once
+// Playing content in-process on the headless runtime, with every service the
+// app installs, and collecting what it logs at warning level or above.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace contentcheck {
+
+/// Scene names of the folder's scenes/build.json, in build order.
+[[nodiscard]] std::vector<std::string> BuildListOf(const std::filesystem::path& assets);
+/// Resource paths ("templates/book_page") of every template in the folder, sorted.
+[[nodiscard]] std::vector<std::string> TemplatesOf(const std::filesystem::path& assets);
+
+/// Loads the scene from the mounted content as a returning reader (a language
+/// already chosen), runs it for `seconds` of virtual time and draws one frame;
+/// the warnings and errors logged on the way, as "[level] message".
+[[nodiscard]] std::vector<std::string> PlayScene(const std::string& scene, double seconds);
+/// Builds the template's tree as a copy is built, without switching it on
+/// (every field and resource is read); what it logged, as PlayScene gives it.
+/// Its surroundings come from the scenes using it, which PlayScene plays.
+[[nodiscard]] std::vector<std::string> BuildTemplate(const std::string& path);
+
+}  // namespace contentcheck

@@ -1,0 +1,96 @@
+// Checked content: every scene of the build list is loaded headless, played
+// for a few seconds and drawn once, and every template is built; nothing may
+// be logged at warning level or above. A small broken scene and template show
+// the check bites.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/content/file_system.h"
+#include "engine/content/resources.h"
+#include "engine/core/log.h"
+#include "engine/prefs/data_folder.h"
+#include "engine/prefs/preferences.h"
+#include "tests/e2e/content_check.h"
+#include "tests/support/runtime_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double kSeconds = 3.0;
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const std::string& line : lines) out += "\n  " + line;
+  return out;
+}
+
+// Each check gets its own data folder and the content mounted, with the log
+// kept in memory only.
+class ContentCheck : public testing::Test {
+ protected:
+  void SetUp() override {
+    data_ = testsupport::MakeTempFolder("storybook-content-check");
+    engine::DataFolder::SetPath(data_);
+    engine::Log::SetEcho(false);
+    Mount(STORYBOOK_ASSETS_DIR);
+  }
+  void TearDown() override {
+    engine::Resources::Mount(nullptr);
+    engine::Log::SetEcho(true);
+    engine::Preferences::Close();
+    fs::remove_all(data_);
+  }
+  static void Mount(const fs::path& folder) {
+    engine::Resources::Mount(std::make_shared<engine::DiskFileSystem>(folder));
+  }
+  fs::path data_;
+};
+
+class EveryScene : public ContentCheck, public testing::WithParamInterface<std::string> {};
+class EveryTemplate : public ContentCheck, public testing::WithParamInterface<std::string> {};
+
+TEST_P(EveryScene, PlaysWithoutAWarning) {
+  std::vector<std::string> problems = contentcheck::PlayScene(GetParam(), kSeconds);
+  EXPECT_TRUE(problems.empty()) << GetParam() << ":" << Joined(problems);
+}
+
+TEST_P(EveryTemplate, BuildsWithoutAWarning) {
+  std::vector<std::string> problems = contentcheck::BuildTemplate(GetParam());
+  EXPECT_TRUE(problems.empty()) << GetParam() << ":" << Joined(problems);
+}
+
+std::string Readable(const testing::TestParamInfo<std::string>& info) {
+  std::string name;
+  for (char c : info.param) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Content, EveryScene,
+                         testing::ValuesIn(contentcheck::BuildListOf(STORYBOOK_ASSETS_DIR)),
+                         Readable);
+INSTANTIATE_TEST_SUITE_P(Content, EveryTemplate,
+                         testing::ValuesIn(contentcheck::TemplatesOf(STORYBOOK_ASSETS_DIR)),
+                         Readable);
+
+TEST_F(ContentCheck, ASceneNamingAMissingPictureIsCaught) {
+  fs::path folder = testsupport::MakeTempFolder("storybook-broken-content");
+  fs::create_directories(folder / "scenes");
+  std::ofstream(folder / "scenes" / "build.json") << R"({"scenes": ["Broken"]})";
+  std::ofstream(folder / "scenes" / "Broken.json") << R"({"objects": [
+    {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+      {"name": "Poster", "rect": {"size": [200, 200]},
+       "components": [{"type": "Image", "sprite": "pictures/not_drawn_yet"}]}]}]})";
+  Mount(folder);
+  ASSERT_EQ(contentcheck::BuildListOf(folder), std::vector<std::string>{"Broken"});
+
+  std::vector<std::string> problems = contentcheck::PlayScene("Broken", 0.5);
+  fs::remove_all(folder);
+  ASSERT_FALSE(problems.empty());
+  EXPECT_NE(Joined(problems).find("pictures/not_drawn_yet"), std::string::npos) << Joined(problems);
+}
+
+}  // namespace
