@@ -269,8 +269,8 @@ def book1_spread1():
     defs, body = garden(lilac_sky())
     body += sun(860, 100, 42) + cloud(300, 80, 0.7)
     body += round_house(250, 430, 1.0)
-    body += dazo(560, 446, 0.95)
-    body += drawer(820, 446, 1.0)
+    body += dazo(610, 446, 0.95)
+    body += drawer(850, 446, 0.95)
     body += flower(420, 452, 0.7, "#ffd1e0") + flower(960, 452, 0.7, "#fff3a6")
     return done(defs, body)
 

@@ -232,8 +232,12 @@ def book1_spread2():
     body += gust(260, 260, 0.9) + gust(380, 150, 0.6)
     body += flying_leaves([(200, 200), (330, 300), (420, 230), (460, 120), (360, 90)])
     body += vovo_onca(620, 446, 0.68)
-    body += ('<path d="M552 372 C 580 348 640 348 670 370 L 662 422 C 630 412 590 412 558 420 Z" fill="#7fd6c8" '
-             f'stroke="{INK}" stroke-width="4" stroke-linejoin="round"/>\n')
+    body += ('<path d="M552 370 C 572 350 640 346 670 366 C 676 390 670 410 664 426 C 630 416 590 416 556 426 '
+             f'C 548 406 548 386 552 370 Z" fill="#7fd6c8" stroke="{INK}" stroke-width="4" stroke-linejoin="round"/>'
+             + "".join(f'<circle cx="{x}" cy="{y}" r="4" fill="#ffffff"/>' for x, y in
+                       ((574, 380), (604, 372), (636, 376), (586, 404), (620, 398), (650, 404)))
+             + '<path d="M556 426 L 552 438 M 580 422 L 578 436 M 640 420 L 642 434 M 662 426 L 666 438" '
+             f'stroke="{INK}" stroke-width="3" stroke-linecap="round"/>\n')
     body += shiver(620, 360)
     body += juju(900, 446, 0.72, flip=True, pose="paw_up")
     return done(defs, body)
