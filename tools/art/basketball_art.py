@@ -154,8 +154,8 @@ NINA_BALL = (150, -122)
 
 
 def nina_holding():
-    """Nina for the court balancing the ball on her nose, as on the story's pages."""
-    return svg(340, 320, P.nina(NINA_FEET[0], NINA_FEET[1], 1.0, ball_on_nose=True))
+    """Nina for the court, ready to toss the ball from her nose (the ball is the game's own)."""
+    return svg(340, 320, P.nina(NINA_FEET[0], NINA_FEET[1], 1.0))
 
 
 def dot():

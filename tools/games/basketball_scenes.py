@@ -32,7 +32,7 @@ LEVELS = [
 ]
 
 BALL_MASS = 1.6
-DOTS = 12
+DOTS = 16
 RIG = "rigs/nina"
 BUTTON_COLORS = {"highlightedColor": [1, 0.97, 0.9, 1], "pressedColor": [0.78, 0.74, 0.68, 1]}
 OPEN_CURVE = {"keys": [[0, 0, 0, 2.2], [0.72, 1.08, 0, 0], [1, 1, 0, 0]]}
@@ -109,9 +109,9 @@ def game_panels():
     lose = panel("Derrota", "Quase lá!", "#2f978b", [
         {"name": "Bola", "rect": {"size": [150, 150], "position": [0, 50]},
          "components": [{"type": "Image", "sprite": PICS + "ball", "preserveAspect": True, "raycastTarget": False}]}], [
-        button("Derrota/Conteudo/DeNovo", dict(row, size=[300, 112], position=[-160, -160]), "pictures/ui/button_green", "Tentar de novo",
-               [call("Derrota/Conteudo/DeNovo", "Sc_CallScene", "_StartScene")], [scene_call(reload=True)], 32),
-        button("Derrota/Conteudo/Historias", dict(row, size=[300, 112], position=[160, -160]), "pictures/ui/button", "Histórias",
+        button("Derrota/Conteudo/DeNovo", dict(row, size=[330, 112], position=[-172, -160]), "pictures/ui/button_green", "Tentar de novo",
+               [call("Derrota/Conteudo/DeNovo", "Sc_CallScene", "_StartScene")], [scene_call(reload=True)], 30),
+        button("Derrota/Conteudo/Historias", dict(row, size=[300, 112], position=[172, -160]), "pictures/ui/button", "Histórias",
                [call("Derrota/Conteudo/Historias", "Sc_CallScene", "_StartScene")], [scene_call("StageSelect")])])
     pause = panel("Pausa", "Pausa", "#3b2417", [], [
         button("Pausa/Conteudo/Continuar", dict(row, size=[420, 100], position=[0, 50]), "pictures/ui/button_green", "Continuar",
@@ -282,7 +282,7 @@ def game_scene(level, rig):
         {"name": "Pontos", "comment": "The dotted path, one dot each tenth of a second.",
          "components": [{"type": "_DotsPath"}],
          "children": [{"name": f"Ponto{i}", "active": False,
-                       "transform": {"scale": [1 - i * 0.035, 1 - i * 0.035, 1]},
+                       "transform": {"scale": [1 - i * 0.025, 1 - i * 0.025, 1]},
                        "components": [{"type": "SpriteRenderer", "sprite": PICS + "dot", "sortingOrder": 6}]}
                       for i in range(DOTS)]},
         {"name": "Moldes", "active": False, "comment": "The ball copied at each throw; only its copies play.",

@@ -1,5 +1,6 @@
 #include "game/games/basketball/basquete_areas.h"
 
+#include "engine/content/registry.h"
 #include "engine/core/scene_object.h"
 #include "engine/physics/collider2d.h"
 #include "game/core/extensions/go_ext.h"
@@ -27,6 +28,14 @@ void Sc_LimitesDeMorte::OnTriggerExit(engine::Collider2D& other) {
   // Thrown balls are copies named "Bola(Clone)": compare without the suffix.
   if (!IsBasqueteBall(other.object())) return;
   Extensions::_GO::_DestroyMe(other.object());
+}
+
+void GameBasquete_GoalAro::Describe(engine::ComponentType<GameBasquete_GoalAro>& type) {
+  type.Name("GameBasquete_GoalAro");
+}
+
+void Sc_LimitesDeMorte::Describe(engine::ComponentType<Sc_LimitesDeMorte>& type) {
+  type.Name("Sc_LimitesDeMorte");
 }
 
 }  // namespace Storybook

@@ -3,6 +3,7 @@
 // time the ball leaves it, and the limits around the play area, which remove
 // the ball once it has left them.
 #include <string>
+#include "engine/content/type_description.h"
 
 #include "engine/core/component.h"
 #include "engine/physics/contact_listener.h"
@@ -21,12 +22,18 @@ inline const std::string kBasqueteBallName = "Bola";
 
 class GameBasquete_GoalAro : public engine::Component, public engine::ContactListener2D {
  public:
+  // Its content name, fields and operations.
+  static void Describe(engine::ComponentType<GameBasquete_GoalAro>& type);
+
   void OnTriggerEnter(engine::Collider2D& other) override;
   void OnTriggerExit(engine::Collider2D& other) override;
 };
 
 class Sc_LimitesDeMorte : public engine::Component, public engine::ContactListener2D {
  public:
+  // Its content name, fields and operations.
+  static void Describe(engine::ComponentType<Sc_LimitesDeMorte>& type);
+
   void OnTriggerExit(engine::Collider2D& other) override;
 };
 

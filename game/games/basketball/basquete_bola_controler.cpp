@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/audio/audio_clip.h"
+#include "engine/content/registry.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
@@ -47,6 +49,14 @@ void Basquete_BolaControler::OnDestroyed() {
     follower->_StopFollow();
     follower->object().transform().SetPosition(OriginalCameraPosition);
   }
+}
+
+void Basquete_BolaControler::Describe(engine::ComponentType<Basquete_BolaControler>& type) {
+  type.Name("Basquete_BolaControler")
+      .Field("TempoMaximoEmJogo", &Basquete_BolaControler::TempoMaximoEmJogo)
+      .Field("VelocidadeParada", &Basquete_BolaControler::VelocidadeParada)
+      .Field("TempoParado", &Basquete_BolaControler::TempoParado)
+      .Field("SomQuique", &Basquete_BolaControler::SomQuique);
 }
 
 }  // namespace Storybook

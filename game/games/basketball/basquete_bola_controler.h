@@ -3,6 +3,7 @@
 // where it stood when the ball is gone. A ball that comes to rest, or stays in
 // play too long, removes itself, so the shooter always gets the next try.
 #include <memory>
+#include "engine/content/type_description.h"
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
@@ -19,6 +20,9 @@ class _CameraFollowSmooth;
 
 class Basquete_BolaControler : public engine::Component, public engine::ContactListener2D {
  public:
+  // Its content name, fields and operations.
+  static void Describe(engine::ComponentType<Basquete_BolaControler>& type);
+
   engine::Ref<_CameraFollowSmooth> CameraFollowScript;
   engine::Vec3 OriginalCameraPosition;
   // Seconds of play (scaled time) after which the ball goes whatever it does.

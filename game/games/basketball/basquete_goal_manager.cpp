@@ -1,5 +1,7 @@
 #include "game/games/basketball/basquete_goal_manager.h"
 
+#include "engine/audio/audio_clip.h"
+#include "engine/content/registry.h"
 #include "engine/kit/feedback_player.h"
 #include "engine/render/image.h"
 #include "game/audio/cl_audio_type.h"
@@ -34,6 +36,18 @@ void Basquete_GoalManager::_MarkPoint() {
 
 void Basquete_GoalManager::_PlayChest() {
   if (engine::FeedbackPlayer* chest = MMF_ChestIn.Get()) chest->Play();
+}
+
+void Basquete_GoalManager::Describe(engine::ComponentType<Basquete_GoalManager>& type) {
+  type.Name("Basquete_GoalManager")
+      .Field("_Point", &Basquete_GoalManager::_Point)
+      .Field("AnimTempo", &Basquete_GoalManager::AnimTempo)
+      .Field("Curva", &Basquete_GoalManager::Curva)
+      .Field("Pn_YouWin", &Basquete_GoalManager::Pn_YouWin)
+      .Field("MMF_ChestIn", &Basquete_GoalManager::MMF_ChestIn)
+      .Field("SomVitoria", &Basquete_GoalManager::SomVitoria)
+      .Operation("_MarkPoint", &Basquete_GoalManager::_MarkPoint)
+      .Operation("_PlayChest", &Basquete_GoalManager::_PlayChest);
 }
 
 }  // namespace Storybook

@@ -3,6 +3,7 @@
 // that reaches the required number opens the win panel.
 #include <cstdint>
 #include <memory>
+#include "engine/content/type_description.h"
 
 #include "engine/content/curve.h"
 #include "engine/core/ref.h"
@@ -21,6 +22,9 @@ class _PanelSize;
 
 class Basquete_GoalManager : public _ResetedInstance<Basquete_GoalManager> {
  public:
+  // Its content name, fields and operations.
+  static void Describe(engine::ComponentType<Basquete_GoalManager>& type);
+
   int32_t _Point = 0;
   // Duration and shape of a marker's grow animation.
   float AnimTempo = 0.4f;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/content/registry.h"
 #include "engine/content/resources.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
@@ -53,6 +54,16 @@ void Basquete_LoadSceneInfo::_SetConfig() {
   }
   if (Sc_CallScene* next = NextSceneWin.Get())
     next->SceneToCall = BasqueteNextScene(chosen->_NameSceneToCall);
+}
+
+void Basquete_LoadSceneInfo::Describe(engine::ComponentType<Basquete_LoadSceneInfo>& type) {
+  type.Name("Basquete_LoadSceneInfo")
+      .Field("BasqueteLevelConfig", &Basquete_LoadSceneInfo::BasqueteLevelConfig)
+      .Field("Player", &Basquete_LoadSceneInfo::Player)
+      .Field("MainCanvas", &Basquete_LoadSceneInfo::MainCanvas)
+      .Field("NextSceneWin", &Basquete_LoadSceneInfo::NextSceneWin)
+      .Field("SO_Path", &Basquete_LoadSceneInfo::SO_Path)
+      .Operation("_SetConfig", &Basquete_LoadSceneInfo::_SetConfig);
 }
 
 }  // namespace Storybook

@@ -4,6 +4,7 @@
 // display and names the book scene the win panel continues to.
 #include <memory>
 #include <string>
+#include "engine/content/type_description.h"
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
@@ -21,6 +22,9 @@ class Sc_CallScene;
 
 class Basquete_LoadSceneInfo : public engine::Component {
  public:
+  // Its content name, fields and operations.
+  static void Describe(engine::ComponentType<Basquete_LoadSceneInfo>& type);
+
   // The chosen record (the editor's value until a record is chosen).
   std::shared_ptr<SO_BasqueteLevelConfig> BasqueteLevelConfig;
   engine::Ref<engine::SceneObject> Player;

@@ -7,6 +7,7 @@
 #include "engine/anim/rig_animation_state.h"
 #include "engine/anim/skeleton_animation.h"
 #include "engine/content/instantiate.h"
+#include "engine/content/registry.h"
 #include "engine/core/runtime.h"
 #include "engine/core/transform.h"
 #include "engine/physics/rigidbody2d.h"
@@ -176,6 +177,28 @@ void Basquete_ShotBall::SetAnimation(const std::string& name) {
   currentAnimation_ = name;
   // The state belongs to the player: only used while the player lives.
   if (AnimState && SkeletonAnim) AnimState->SetAnimation(0, name, true);
+}
+
+void Basquete_ShotBall::Describe(engine::ComponentType<Basquete_ShotBall>& type) {
+  type.Name("Basquete_ShotBall")
+      .Field("MyCanvas", &Basquete_ShotBall::MyCanvas)
+      .Field("Pn_YouLose", &Basquete_ShotBall::Pn_YouLose)
+      .Field("MyFilledPowerImg", &Basquete_ShotBall::MyFilledPowerImg)
+      .Field("OnShot", &Basquete_ShotBall::OnShot)
+      .Field("Go_Ball", &Basquete_ShotBall::Go_Ball)
+      .Field("PosNasceBola", &Basquete_ShotBall::PosNasceBola)
+      .Field("DotsPath", &Basquete_ShotBall::DotsPath)
+      .Field("TP_AngleShot", &Basquete_ShotBall::TP_AngleShot)
+      .Field("TP_STRShot", &Basquete_ShotBall::TP_STRShot)
+      .Field("CameraFollowScript", &Basquete_ShotBall::CameraFollowScript)
+      .Field("ForcaBase", &Basquete_ShotBall::ForcaBase)
+      .Field("ForcaMultiply", &Basquete_ShotBall::ForcaMultiply)
+      .Field("Forca", &Basquete_ShotBall::Forca)
+      .Field("Anim_IdleComBola", &Basquete_ShotBall::Anim_IdleComBola)
+      .Field("Anim_IdleLancaBola", &Basquete_ShotBall::Anim_IdleLancaBola)
+      .Field("Anim_IdleSemBola", &Basquete_ShotBall::Anim_IdleSemBola)
+      .Field("SkeletonAnim", &Basquete_ShotBall::SkeletonAnim)
+      .Field("IgnorarToqueNaInterface", &Basquete_ShotBall::IgnorarToqueNaInterface);
 }
 
 }  // namespace Storybook

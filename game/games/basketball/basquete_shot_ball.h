@@ -7,6 +7,7 @@
 // animation plays), 3 ball in play. Pointer input is ignored in 2 and 3.
 #include <cstdint>
 #include <string>
+#include "engine/content/type_description.h"
 
 #include "engine/content/event_list.h"
 #include "engine/core/component.h"
@@ -45,6 +46,9 @@ struct BasqueteAim {
 
 class Basquete_ShotBall : public engine::Component {
  public:
+  // Its content name, fields and operations.
+  static void Describe(engine::ComponentType<Basquete_ShotBall>& type);
+
   // The aiming overlay (power bar and labels); switched on while aiming.
   engine::Ref<engine::Canvas> MyCanvas;
   engine::Ref<_PanelSize> Pn_YouLose;

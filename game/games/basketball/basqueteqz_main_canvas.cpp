@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/content/instantiate.h"
+#include "engine/content/registry.h"
 #include "engine/render/text_graphic.h"
 
 namespace Storybook {
@@ -29,6 +30,19 @@ void BasqueteQZ_MainCanvas::AtualizarTexto() {
 void BasqueteQZ_MainCanvas::_RemoveTentativa() {
   --_Tentativas;
   AtualizarTexto();
+}
+
+void BasqueteQZ_MainCanvas::Describe(engine::ComponentType<BasqueteQZ_MainCanvas>& type) {
+  type.Name("BasqueteQZ_MainCanvas")
+      .Field("_Gp_Goal", &BasqueteQZ_MainCanvas::_Gp_Goal)
+      .Field("_TP_Tentativas", &BasqueteQZ_MainCanvas::_TP_Tentativas)
+      .Field("_Tentativas", &BasqueteQZ_MainCanvas::_Tentativas)
+      .Field("_AcertosNecessarios", &BasqueteQZ_MainCanvas::_AcertosNecessarios)
+      .Field("Pb_AcertosNecessariosUI", &BasqueteQZ_MainCanvas::Pb_AcertosNecessariosUI)
+      .Field("AcertosNecessariosParent", &BasqueteQZ_MainCanvas::AcertosNecessariosParent)
+      .Operation("InitMe", &BasqueteQZ_MainCanvas::InitMe)
+      .Operation("AtualizarTexto", &BasqueteQZ_MainCanvas::AtualizarTexto)
+      .Operation("_RemoveTentativa", &BasqueteQZ_MainCanvas::_RemoveTentativa);
 }
 
 }  // namespace Storybook

@@ -2,6 +2,7 @@
 // The basketball heads-up display: the tries label and one goal marker per
 // required basket.
 #include <cstdint>
+#include "engine/content/type_description.h"
 
 #include "engine/content/object_template.h"
 #include "engine/core/ref.h"
@@ -20,6 +21,9 @@ namespace Storybook {
 
 class BasqueteQZ_MainCanvas : public _ResetedInstance<BasqueteQZ_MainCanvas> {
  public:
+  // Its content name, fields and operations.
+  static void Describe(engine::ComponentType<BasqueteQZ_MainCanvas>& type);
+
   // Parent of the goal markers: child i is the marker of basket i + 1.
   engine::Ref<engine::SceneObject> _Gp_Goal;
   engine::Ref<engine::TextGraphic> _TP_Tentativas;

@@ -5,6 +5,7 @@
 // (a static key, one level field, one _SetConfig).
 #include <cstdint>
 #include <string>
+#include "engine/content/type_description.h"
 
 #include "engine/core/component.h"
 
@@ -12,6 +13,9 @@ namespace Storybook {
 
 class SceneConfig_Basquete : public engine::Component {
  public:
+  // Its content name, fields and operations.
+  static void Describe(engine::ComponentType<SceneConfig_Basquete>& type);
+
   static inline const std::string _StrBasqueteLevel = "BasqueteLevel";
   // The level to play.
   int32_t BasqueteLevel = 0;

@@ -3,6 +3,7 @@
 // has, how many baskets win, and the book scene that follows a win.
 #include <cstdint>
 #include <string>
+#include "engine/content/type_description.h"
 
 #include "engine/content/record.h"
 #include "engine/core/math.h"
@@ -11,6 +12,9 @@ namespace Storybook {
 
 class SO_BasqueteLevelConfig : public engine::Record {
  public:
+  // Its content name, fields and operations.
+  static void Describe(engine::RecordType<SO_BasqueteLevelConfig>& type);
+
   int32_t _Level = 0;
   engine::Vec3 _PositionPlayer;
   int32_t _Tentativas = 3;

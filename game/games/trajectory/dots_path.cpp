@@ -1,5 +1,6 @@
 #include "game/games/trajectory/dots_path.h"
 
+#include "engine/content/registry.h"
 #include "engine/core/runtime.h"
 #include "engine/core/transform.h"
 #include "engine/physics/physics2d.h"
@@ -34,6 +35,12 @@ engine::Vec2 _DotsPath::CalcularCaminhoPonto(engine::Vec2 PosInit, engine::Vec2 
   const engine::Vec2 g = engine::Physics2D::gravity();
   return {PosInit.x + VelInit.x * Tempo + (g.x * 0.5f) * Tempo * Tempo,
           PosInit.y + VelInit.y * Tempo + (g.y * 0.5f) * Tempo * Tempo};
+}
+
+void _DotsPath::Describe(engine::ComponentType<_DotsPath>& type) {
+  type.Name("_DotsPath")
+      .Field("Caminho", &_DotsPath::Caminho)
+      .Operation("_AtivarCaminho", &_DotsPath::_AtivarCaminho);
 }
 
 }  // namespace Storybook

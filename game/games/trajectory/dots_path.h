@@ -4,6 +4,7 @@
 // physics step would be 0.1 * i seconds after the throw, under the world's
 // gravity (the body's own gravity scale, drag and collisions do not enter).
 #include <vector>
+#include "engine/content/type_description.h"
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
@@ -18,6 +19,9 @@ namespace Storybook {
 
 class _DotsPath : public engine::Component {
  public:
+  // Its content name, fields and operations.
+  static void Describe(engine::ComponentType<_DotsPath>& type);
+
   // The dots, in child order, collected when the component starts.
   std::vector<engine::Ref<engine::SceneObject>> Caminho;
 
