@@ -291,8 +291,8 @@ def match_court(defs_body, seed=0):
 def book3_spread1():
     """Match day: the stands are full; the quati twins on one side, Nina and Téo on the other."""
     defs, body = match_court(sky(1000, 700))
-    body += quati(130, 452, 0.72, scarf=TWIN_B)
-    body += quati(330, 446, 0.8, scarf=TWIN_A, paw_up=True)
+    body += quati(110, 452, 0.7, scarf=TWIN_B)
+    body += quati(300, 446, 0.78, scarf=TWIN_A, paw_up=True)
     body += ball(500, 440, 24, 0)
     body += bibi(600, 300, 0.8, wings_up=True)
     body += teo(660, 446, 0.85)
