@@ -16,7 +16,8 @@ import subprocess
 import sys
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
-ASSETS = os.path.join(ROOT, "assets")
+# STORYBOOK_ART_OUT draws into another folder, to compare the result with the committed pictures.
+ASSETS = os.environ.get("STORYBOOK_ART_OUT") or os.path.join(ROOT, "assets")
 
 # One palette for every picture; each story adds its own accents.
 INK = "#3b2417"  # the dark outline
