@@ -6,6 +6,7 @@
 #include "engine/render/text_label.h"
 #include "engine/ui/slider.h"
 #include "game/audio/sc_audio_slider_update.h"
+#include "game/audio/sc_general_volume_slider.h"
 #include "game/audio/si_audio_manger.h"
 #include "game/core/game_start.h"
 
@@ -23,6 +24,7 @@ void RegisterAudioTypes(engine::Registry& registry) {
       .Field("NomeTipoAudio", &Sc_AudioSliderUpdate::NomeTipoAudio)
       .Operation("_StartHere", &Sc_AudioSliderUpdate::_StartHere)
       .Operation("ValueChanged", &Sc_AudioSliderUpdate::ValueChanged);
+  registry.Component<Sc_GeneralVolumeSlider>("Sc_GeneralVolumeSlider");
   registry.Component<Core::_GameStart>("_GameStart")
       .Field("Musics", &Core::_GameStart::Musics)
       .Field("StartEvents", &Core::_GameStart::StartEvents);

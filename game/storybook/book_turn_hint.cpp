@@ -39,7 +39,7 @@ void Book::UpdateTurnHint() {
 engine::Routine Book::TurnHint() {
   // Taken just off its resting place, the corner makes a proper fold.
   const engine::Vec3 rest = ebr + engine::Vec3{-1, 1, 0};
-  const engine::Vec3 lifted = ebr + engine::Vec3{-0.06f * (ebr.x - ebl.x), 0.07f * Height(), 0};
+  const engine::Vec3 lifted = ebr + engine::Vec3{-0.09f * (ebr.x - ebl.x), 0.11f * Height(), 0};
   DragRightPageToPoint(rest);
   if (!pageDragging) co_return;
   hinting_ = true;
