@@ -1,6 +1,6 @@
 // The first part of the basketball story read to its end in each language:
 // the typed texts, a tap that shows a text at once, page turns by the finger,
-// the decision and its points, and the play button that leaves the book.
+// the decision and its points, and the play button that opens the game.
 // The scripts (assets/scripts/basquete_book_1_*.json) hold the steps and the
 // expectations; these tests run them and check what they leave behind.
 #include <gtest/gtest.h>
@@ -60,12 +60,11 @@ class BasqueteBookInEachLanguage : public BasqueteBookTest,
   }
 };
 
-TEST_P(BasqueteBookInEachLanguage, TheBookIsReadToItsEndAndTheGameSceneIsAskedFor) {
+TEST_P(BasqueteBookInEachLanguage, TheBookIsReadToItsEndAndThePlayButtonOpensTheGame) {
   const std::string lang = GetParam();
+  // The script ends by waiting for the game scene that the play button opens.
   testsupport::AppRun run = Play("basquete_book_1_" + lang + ".json");
   ASSERT_EQ(run.exitCode, 0) << run.output;
-  // The play button asks for the game scene, which is not made yet.
-  EXPECT_NE(run.output.find("Basquete_Game_1"), std::string::npos) << run.output;
   // No content error on the way (an unknown field, a broken reference, a
   // phrase missing from the dictionary).
   EXPECT_EQ(run.output.find("[error] templates/"), std::string::npos) << run.output;
