@@ -11,6 +11,7 @@
 #include "game/console/register_console_types.h"
 #include "game/core/register_core_types.h"
 #include "game/games/basketball/register_basketball_types.h"
+#include "game/games/runner/register_runner_types.h"
 #include "game/localisation/register_localisation_types.h"
 #include "game/presentation/register_presentation_types.h"
 #include "game/presentation/sc_flexible_grid_layout.h"
@@ -42,6 +43,7 @@ void RegisterGameTypes() {
   RegisterWritingTypes();
   RegisterConsoleTypes(registry);
   RegisterBasketballTypes(registry);
+  RegisterRunnerTypes(registry);
 }
 
 }  // namespace Storybook
