@@ -9,30 +9,13 @@
 namespace engine {
 
 void RegisterAnimTypes() {
-  static bool done = false;
-  if (done) return;
-  done = true;
   Registry& reg = Registry::Instance();
   std::vector<std::pair<std::string, Ease>> eases;
   for (int i = 0; i <= static_cast<int>(Ease::InOutBounce); ++i)
     eases.emplace_back(NameOf(static_cast<Ease>(i)), static_cast<Ease>(i));
   reg.Enum<Ease>("Ease", std::move(eases));
-  reg.Component<StateAnimator>("StateAnimator")
-      .Field("states", &StateAnimator::states)
-      .Field("defaultState", &StateAnimator::defaultState)
-      .Field("speed", &StateAnimator::speed)
-      .Field("unscaledTime", &StateAnimator::unscaledTime)
-      .Operation("Play", &StateAnimator::Play);
   Rig::RegisterLoader();
-  reg.Component<SkeletonAnimation>("SkeletonAnimation")
-      .Field("rig", &SkeletonAnimation::rig)
-      .Field("animation", &SkeletonAnimation::animation)
-      .Field("loop", &SkeletonAnimation::loop)
-      .Field("timeScale", &SkeletonAnimation::timeScale)
-      .Field("defaultMix", &SkeletonAnimation::defaultMix)
-      .Field("unscaledTime", &SkeletonAnimation::unscaledTime)
-      .Field("sortingOrder", &SkeletonAnimation::sortingOrder)
-      .Operation("SetAnimationName", &SkeletonAnimation::SetAnimationName);
+  reg.Add<StateAnimator, SkeletonAnimation>();
 }
 
 }  // namespace engine

@@ -1,7 +1,8 @@
 #pragma once
 // Registers the animation types content uses: the StateAnimator component
-// (fields states, defaultState, speed, unscaledTime; operation Play) and the
-// Ease enumeration by its lower-camel-case names.
+// (fields states, defaultState, speed, unscaledTime; operation Play), the
+// SkeletonAnimation component with the rig resource loader (".rig.json"), and
+// the Ease enumeration by its lower-camel-case names.
 
 namespace engine {
 

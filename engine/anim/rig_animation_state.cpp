@@ -178,8 +178,9 @@ void RigAnimationState::AdvanceTrack(int trackIndex, Track& track, float dt) {
   // Each pass plays the current entry on until its time is used up or the
   // next queued one takes over with what is left.
   float left = dt;
-  for (std::size_t guard = 0; track.current && left > 0 && guard <= track.queue.size() + 1;
-       ++guard) {
+  // One pass for the current entry and one for each queued one, at most.
+  const std::size_t passes = track.queue.size() + 1;
+  for (std::size_t pass = 0; track.current && left > 0 && pass < passes; ++pass) {
     TrackEntry& e = *track.current;
     float step = left * e.timeScale;
     float before = e.trackTime;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/content/registry.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
@@ -30,6 +31,20 @@ Placement Local(float x, float y, float degrees, float sx, float sy) {
 
 }  // namespace
 
+void SkeletonAnimation::Describe(ComponentType<SkeletonAnimation>& type) {
+  type.Name("SkeletonAnimation")
+      .Field("rig", &SkeletonAnimation::rig)
+      .Field("animation", &SkeletonAnimation::animation)
+      .Field("loop", &SkeletonAnimation::loop)
+      .Field("timeScale", &SkeletonAnimation::timeScale)
+      .Field("defaultMix", &SkeletonAnimation::defaultMix)
+      .Field("unscaledTime", &SkeletonAnimation::unscaledTime)
+      .Field("sortingOrder", &SkeletonAnimation::sortingOrder)
+      .Operation("SetAnimationName", &SkeletonAnimation::SetAnimationName)
+      .Operation("PlayOnce", &SkeletonAnimation::PlayOnce)
+      .Operation("QueueAnimation", &SkeletonAnimation::QueueAnimation);
+}
+
 RigAnimationState& SkeletonAnimation::state() {
   if (!state_ || state_->rig() != rig) {
     state_ = std::make_unique<RigAnimationState>(rig);
@@ -41,6 +56,14 @@ RigAnimationState& SkeletonAnimation::state() {
 
 void SkeletonAnimation::SetAnimationName(const std::string& name) {
   state().SetAnimation(0, name, loop);
+}
+
+void SkeletonAnimation::PlayOnce(const std::string& name) {
+  state().SetAnimation(0, name, false);
+}
+
+void SkeletonAnimation::QueueAnimation(const std::string& name) {
+  state().AddAnimation(0, name, loop);
 }
 
 std::string SkeletonAnimation::AnimationName() const {

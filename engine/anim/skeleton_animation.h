@@ -14,6 +14,7 @@
 
 #include "engine/anim/rig.h"
 #include "engine/anim/rig_animation_state.h"
+#include "engine/content/type_description.h"
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
@@ -25,6 +26,9 @@ class SceneObject;
 
 class SkeletonAnimation : public Component {
  public:
+  /// Content fields and event-list operations (see the header comment).
+  static void Describe(ComponentType<SkeletonAnimation>& type);
+
   /// The rig played ("rigs/nina" in content).
   std::shared_ptr<Rig> rig;
   /// Played on track 0 when the player starts, unless something was set before.
@@ -44,6 +48,10 @@ class SkeletonAnimation : public Component {
   [[nodiscard]] RigAnimationState& state();
   /// Plays an animation on track 0 (looped as the loop field says); for event lists.
   void SetAnimationName(const std::string& name);
+  /// Plays an animation once on track 0; for event lists.
+  void PlayOnce(const std::string& name);
+  /// Queues an animation on track 0 after what plays (looped as the loop field says).
+  void QueueAnimation(const std::string& name);
   /// The name playing on track 0, empty when none.
   [[nodiscard]] std::string AnimationName() const;
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/anim/tween_service.h"
+#include "engine/content/registry.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/render/graphic.h"
@@ -79,6 +80,15 @@ float AnimationState::Duration() const {
   float longest = AnimationTracks::Duration();
   for (const ChildTracks& child : children) longest = std::max(longest, child.Duration());
   return longest;
+}
+
+void StateAnimator::Describe(ComponentType<StateAnimator>& type) {
+  type.Name("StateAnimator")
+      .Field("states", &StateAnimator::states)
+      .Field("defaultState", &StateAnimator::defaultState)
+      .Field("speed", &StateAnimator::speed)
+      .Field("unscaledTime", &StateAnimator::unscaledTime)
+      .Operation("Play", &StateAnimator::Play);
 }
 
 const AnimationState* StateAnimator::FindState(const std::string& stateName) const {

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/content/field_codecs.h"
+#include "engine/content/type_description.h"
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
@@ -70,6 +71,9 @@ struct AnimationState : AnimationTracks {
 
 class StateAnimator : public Component {
  public:
+  /// Content fields and the Play operation (see the header comment).
+  static void Describe(ComponentType<StateAnimator>& type);
+
   /// The states, by name.
   std::vector<AnimationState> states;
   /// Played when the animator starts, unless something was played before.

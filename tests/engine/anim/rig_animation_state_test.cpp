@@ -107,6 +107,13 @@ TEST_F(RigAnimationStateTest, QueuedAnimationsFollowAPlayOrALoop) {
   state_->SetAnimation(1, "throw", false);
   state_->Update(3);
   EXPECT_EQ(state_->CurrentName(1), "throw");
+  // One long step runs through every queued entry it covers.
+  state_->SetAnimation(2, "throw", false);
+  state_->AddAnimation(2, "wave", false);
+  state_->AddAnimation(2, "idle", true);
+  state_->Update(3.5f);
+  EXPECT_EQ(state_->CurrentName(2), "idle");
+  EXPECT_NEAR(TrackTime(2), 0.5f, 1e-4);
 }
 
 TEST_F(RigAnimationStateTest, EventsAndCompletionsFireOncePerPlay) {

@@ -12,10 +12,13 @@
 #include "engine/content/scene_builder.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
+#include "engine/render/camera.h"
 #include "engine/render/canvas.h"
 #include "engine/render/draw_registry.h"
 #include "engine/render/image.h"
+#include "engine/render/render_service.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/texture_cache.h"
 #include "tests/engine/anim/rig_fixture.h"
 
 using namespace engine;
@@ -141,6 +144,30 @@ TEST_F(SkeletonAnimationTest, LoadsFromContentAndCopiesWithoutDoubledParts) {
   Log::Clear();
   copy->GetComponent<SkeletonAnimation>()->SetAnimationName("dance");
   EXPECT_TRUE(Log::Contains("no animation named 'dance'"));
+}
+
+TEST_F(SkeletonAnimationTest, PicturesAreRasterisedOncePerDrawnSize) {
+  RenderService& screen = rt().AddService(RenderService::CreateOffscreen(320, 240));
+  SceneObject& camera = rt().CreateObject("Main Camera");
+  camera.transform().SetPosition({0, 0, -10});
+  // Not a whole number of pixels per unit: a box drawn at exactly 24 px could
+  // round either side of a size step as the arm turns.
+  camera.AddComponent<Camera>().orthographicSize = 2.1f;
+  SkeletonAnimation& player = Player();
+  player.state().SetAnimation(0, "wave", true);
+  player.Advance(0);
+  screen.RenderFrame();
+  std::size_t made = screen.textures().size();
+  EXPECT_EQ(made, 1u);  // the box of the torso and of the hand, at one size
+  for (int i = 0; i < 20; ++i) {
+    player.Advance(0.1f);  // the arm turns: same pictures, same sizes
+    screen.RenderFrame();
+  }
+  EXPECT_EQ(screen.textures().size(), made);
+  player.PlayOnce("throw");
+  player.Advance(0.6f);  // the hand now shows the dot: one picture more
+  screen.RenderFrame();
+  EXPECT_EQ(screen.textures().size(), made + 1);
 }
 
 TEST_F(SkeletonAnimationTest, WithoutARigItLogsAndDrawsNothing) {
