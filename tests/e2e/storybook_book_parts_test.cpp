@@ -46,7 +46,7 @@ class BookPartsTest : public testing::Test {
   testsupport::AppRun ChooseLanguage(const std::string& lang) {
     return e2e::PlayScript("choose_language_" + lang + ".json", data_, shots_, {"--seed", "3"});
   }
-  // Plays assets/scripts/<script>.json from the part's own scene.
+  // Plays assets/scripts/<script>.json from its own scene.
   testsupport::AppRun Read(const std::string& scene, const std::string& script) {
     return e2e::PlayScript(script + ".json", data_, shots_, {"--scene", scene, "--seed", "3"});
   }
@@ -90,9 +90,17 @@ std::vector<PartReading> AllReadings() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stories, EachBookPart, testing::ValuesIn(AllReadings()),
-                         [](const testing::TestParamInfo<PartReading>& info) {
-                           return info.param.scene + "_" + info.param.lang;
+                         [](const testing::TestParamInfo<PartReading>& reading) {
+                           return reading.param.scene + "_" + reading.param.lang;
                          });
+
+TEST_F(BookPartsTest, EachStageEntryOpensItsStorysFirstPart) {
+  // The entries press at their places on the list, in the order of the stage
+  // records; the arrow of each first part comes back to the list.
+  testsupport::AppRun run = Read("StageSelect", "stage_list_opens_each_story");
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  ExpectNoContentErrors(run);
+}
 
 TEST_F(BookPartsTest, TheRunnersEndingFollowsTheTotalAndItsFirstPartStartsItAgain) {
   // Part 3's kind answer leaves 1, so part 4 appends ending A (read alone,

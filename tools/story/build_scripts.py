@@ -246,6 +246,33 @@ def part_reading(scene, lang, total=0, choice=None, note=""):
             + leaving(scene, total)}
 
 
+# Screen centres (origin bottom left) of the stage list's four entries, in the order of the stage
+# records' file names.
+STAGE_ENTRIES = [[172, 393], [484, 393], [796, 393], [1107, 393]]
+STAGE_RECORDS = os.path.join(HERE, "..", "..", "assets", "ScriptableObjects", "Fases")
+
+
+def stage_list_round():
+    """From the stage list, each entry opens its story's first part, and the arrow comes back."""
+    names = sorted(n for n in os.listdir(STAGE_RECORDS) if n.endswith(".json"))
+    steps = []
+    for name, at in zip(names, STAGE_ENTRIES):
+        with open(os.path.join(STAGE_RECORDS, name), encoding="utf-8") as source:
+            prefix = json.load(source)["_SceneNameGame"]
+        first = prefix + "_Book_" + name[:-5].replace("StageSelect_", "")
+        steps += [
+            {"comment": f"The entry of {prefix} opens {first}."},
+            {"waitUntil": {"scene": "StageSelect"}, "timeout": 2},
+            {"wait": 0.7},
+            {"tap": at},
+            {"waitUntil": {"scene": first}, "timeout": 2},
+            {"wait": 1.0},
+            {"tap": "Canvas/Voltar"},
+        ]
+    steps.append({"waitUntil": {"scene": "StageSelect"}, "timeout": 2})
+    return {"scene": "StageSelect", "seed": SEED, "steps": steps}
+
+
 def choose_language(lang):
     return {"scene": "Inicio", "seed": SEED, "steps": launch_steps(lang)}
 
@@ -259,6 +286,7 @@ def main():
     scene_json.write(os.path.join(SCRIPTS, "basquete_book_1_again.json"),
                      first_part_reading("Basquete_Book_1", "pt", first_launch=False, choice=1, screenshots=False,
                                         lift_left=True))
+    scene_json.write(os.path.join(SCRIPTS, "stage_list_opens_each_story.json"), stage_list_round())
     for scene in story_sources.book_names():
         if scene == "Basquete_Book_1":
             continue
