@@ -186,14 +186,14 @@ def leave_name(book):
 def the_end_title():
     """"The End", large on a paper plate above the button that goes back to the stage list, so it reads
     on a night sky as well as on a bright one."""
-    rect = {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 0], "size": [330, 120],
+    rect = {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 0], "size": [380, 116],
             "position": [0, 22]}
     return [
         {"name": "Placa", "rect": rect,
          "components": [{"type": "Image", "sprite": "pictures/ui/panel", "raycastTarget": False}]},
         {"name": "Titulo", "rect": rect,
          "components": [
-             {"type": "TextLabel", "text": "Fim", "fontSize": 72, "bold": True, "color": "#3b2417",
+             {"type": "TextLabel", "text": "Fim", "fontSize": 66, "bold": True, "color": "#3b2417",
               "alignment": "MiddleCenter", "raycastTarget": False},
              {"type": "Sc_MultiLanguageTMP", "TMPInstanciadoInRunTime": True},
          ]},
