@@ -10,16 +10,20 @@
 #include "app/app_services.h"
 #include "engine/audio/mixer_audio_device.h"
 #include "engine/content/content_scene_source.h"
+#include "engine/content/registry.h"
 #include "engine/content/resources.h"
+#include "engine/content/type_listing.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/headless/headless_clock.h"
 #include "engine/platform/headless/live_script_ports.h"
 #include "engine/platform/headless/script_runner.h"
+#include "engine/platform/headless/state_hash.h"
 #include "engine/platform/sdl/sdl_main_loop.h"
 #include "engine/platform/sdl/sdl_window.h"
 #include "engine/prefs/data_folder.h"
+#include "game/presentation/back_key.h"
 #include "game/register_game_types.h"
 
 namespace {
@@ -38,22 +42,28 @@ bool DisplayAvailable() {
   return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
 }
 
-bool LoadFirstScene(engine::Runtime& runtime, const app::AppOptions& options) {
-  bool accepted = options.scene ? runtime.LoadScene(*options.scene) : runtime.LoadScene(0);
+bool LoadFirstScene(engine::Runtime& runtime, const std::optional<std::string>& scene) {
+  bool accepted = scene ? runtime.LoadScene(*scene) : runtime.LoadScene(0);
   if (accepted && runtime.ApplyPendingLoad()) return true;
-  std::string name = options.scene.value_or(runtime.sceneSource()->NameAt(0));
+  std::string name = scene.value_or(runtime.sceneSource()->NameAt(0));
   std::cerr << "storybook: the scene '" << name << "' cannot be loaded; see the messages above\n";
   return false;
+}
+
+void PrintHash(engine::Runtime& runtime, const app::AppOptions& options) {
+  if (options.hash) std::cout << "storybook: state hash " << engine::StateHashText(runtime) << "\n";
 }
 
 int RunHeadless(engine::Runtime& runtime, const app::AppOptions& options) {
   auto render = engine::RenderService::CreateOffscreen(kScreenWidth, kScreenHeight);
   engine::RenderService* screen = render.get();
   app::InstallServices(runtime, std::move(render), nullptr);
-  if (!LoadFirstScene(runtime, options)) return 1;
+  Storybook::BackKey::Install(runtime);
   if (!options.script) {
+    if (!LoadFirstScene(runtime, options.scene)) return 1;
     engine::HeadlessClock clock(options.frameSeconds);
     clock.Run(runtime, options.frames >= 0 ? options.frames : kDefaultHeadlessFrames);
+    PrintHash(runtime, options);
     return 0;
   }
   if (!screen) {
@@ -63,12 +73,20 @@ int RunHeadless(engine::Runtime& runtime, const app::AppOptions& options) {
   engine::LiveScriptPorts ports(runtime, *screen);
   engine::ScriptRunner runner(runtime, ports, options.frameSeconds,
                               options.screenshots.value_or("screenshots"));
-  if (!runner.LoadFile(*options.script) || !runner.Run()) {
+  if (!runner.LoadFile(*options.script)) {
+    std::cerr << "storybook: " << runner.error() << "\n";
+    return 3;
+  }
+  // The script's own start scene and seed, unless the command line names them.
+  if (!options.seed && runner.start().seed) engine::Random::Seed(*runner.start().seed);
+  if (!LoadFirstScene(runtime, options.scene ? options.scene : runner.start().scene)) return 1;
+  if (!runner.Run()) {
     std::cerr << "storybook: " << runner.error() << "\n";
     return 3;
   }
   std::cout << "storybook: the script ran " << runner.framesRun() << " frames and wrote "
             << runner.screenshots().size() << " screenshots\n";
+  PrintHash(runtime, options);
   return 0;
 }
 
@@ -76,19 +94,23 @@ int RunInWindow(engine::Runtime& runtime, const app::AppOptions& options,
                 engine::SdlWindow& window) {
   auto audio = engine::MixerAudioDevice::Open();
   app::InstallServices(runtime, window.CreateRenderService(), std::move(audio));
-  if (!LoadFirstScene(runtime, options)) return 1;
+  Storybook::BackKey::Install(runtime);
+  if (!LoadFirstScene(runtime, options.scene)) return 1;
   engine::RunWindowLoop(runtime, window, options.frames);
   return 0;
 }
 
 int Run(const app::AppOptions& options) {
-  engine::Resources::Mount(std::make_shared<engine::DiskFileSystem>(AssetsFolder(options)));
-  std::filesystem::path data =
-      engine::DataFolder::ResolveDefault(options.dataDir, engine::DataFolder::kEnvironmentVariable);
-  if (!engine::DataFolder::SetPath(data)) {
-    std::cerr << "storybook: cannot use the data folder " << data << "\n";
-    return 2;
+  if (options.dumpTypes) {
+    // Before any content or data folder: the listing depends on the code alone.
+    Storybook::RegisterGameTypes();
+    std::cout << engine::ListTypes(engine::Registry::Instance()).dump(2) << "\n";
+    return 0;
   }
+  engine::Resources::Mount(std::make_shared<engine::DiskFileSystem>(AssetsFolder(options)));
+  // An unusable folder is reported once; the run goes on with its choices
+  // kept until it ends.
+  engine::DataFolder::SetPath(engine::DataFolder::Resolve(options.dataDir));
   if (options.seed) engine::Random::Seed(*options.seed);
   Storybook::RegisterGameTypes();
 

@@ -391,6 +391,22 @@ void TweenService::AdvanceAnimations() {
   }
 }
 
+bool TweenService::Animating() const {
+  // What runs on scaled time stands still while the game is paused.
+  bool scaledRuns = !Runtime::Exists() || Runtime::Current().time().timeScale() > 0;
+  for (Handle h : impl_->animators) {
+    auto* a = dynamic_cast<StateAnimator*>(ObjectTable::Resolve(h));
+    if (a && a->isActiveAndEnabled() && a->speed != 0 && (a->unscaledTime || scaledRuns) &&
+        a->IsPlaying(a->currentState()))
+      return true;
+  }
+  for (TweenHandle h : impl_->playing) {
+    const Tween* t = Resolve(h);
+    if (t && t->parent == 0 && (t->realTime || scaledRuns)) return true;
+  }
+  return false;
+}
+
 // --- Handles --------------------------------------------------------------------
 
 namespace {

@@ -25,6 +25,8 @@ class TweenService : public RuntimeService {
 
   /// Advances the state animators, then every tween, by this frame's scaled or real time.
   void AdvanceAnimations() override;
+  /// True while a tween plays or a switched-on state animator is playing a state.
+  [[nodiscard]] bool Animating() const override;
   /// Lets a state animator advance in the animation step (called when it is switched on).
   void AddAnimator(StateAnimator& animator);
 

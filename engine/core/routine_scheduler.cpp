@@ -93,6 +93,31 @@ std::size_t RoutineScheduler::RunningCount() const {
   }));
 }
 
+FrameWake RoutineScheduler::NextWake(const TimeState& time) const {
+  FrameWake wake;
+  for (uint32_t slot : order_) {
+    const Entry& e = entries_[slot];
+    if (!e.used || e.stopped || !e.coroutine) continue;
+    const RoutineWait& w = e.coroutine.promise().wait;
+    switch (w.kind) {
+      case RoutineWait::Kind::None:
+      case RoutineWait::Kind::NextFrame:
+      case RoutineWait::Kind::Until:
+        wake.EveryFrame();
+        break;
+      case RoutineWait::Kind::ScaledSeconds:
+        wake.DueAtScaled(w.until, time.time(), time.timeScale());
+        break;
+      case RoutineWait::Kind::RealSeconds:
+        wake.DueIn(w.until - time.realTime());
+        break;
+      case RoutineWait::Kind::Routine:
+        break;  // woken by the routine it waits for
+    }
+  }
+  return wake;
+}
+
 void RoutineScheduler::Stop(RoutineHandle handle, const Component* host) {
   Entry* e = Find(handle);
   if (!e || e->stopped) return;

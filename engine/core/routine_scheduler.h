@@ -7,12 +7,14 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/frame_wake.h"
 #include "engine/core/object_table.h"
 #include "engine/core/routine.h"
 
 namespace engine {
 
 class Component;
+class TimeState;
 
 class RoutineScheduler {
  public:
@@ -32,6 +34,9 @@ class RoutineScheduler {
   /// True while the routine has neither ended nor been stopped.
   [[nodiscard]] bool IsRunning(RoutineHandle handle) const;
   [[nodiscard]] std::size_t RunningCount() const;
+  /// When the earliest waiting routine is due: every frame for the next-frame
+  /// and condition waits, at their time for the timed ones.
+  [[nodiscard]] FrameWake NextWake(const TimeState& time) const;
   void Clear();
 
  private:

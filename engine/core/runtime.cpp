@@ -60,6 +60,16 @@ void Runtime::Frame(double realSeconds) {
   RunEndOfFrameDestroys();
 }
 
+FrameWake Runtime::NextWake() const {
+  FrameWake wake = routines_.NextWake(time_);
+  if (pendingLoad_ || !pendingStarts_.empty() || !pendingDestroys_.empty()) wake.EveryFrame();
+  for (const DelayedDestroy& d : delayedDestroys_)
+    wake.DueAtScaled(d.at, time_.time(), time_.timeScale());
+  for (const auto& s : services_)
+    if (s->Animating()) wake.EveryFrame();
+  return wake;
+}
+
 std::vector<RuntimeService*> Runtime::ServicesSnapshot() const {
   std::vector<RuntimeService*> out;
   out.reserve(services_.size());

@@ -8,6 +8,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/core/frame_wake.h"
 #include "engine/core/routine_scheduler.h"
 #include "engine/core/scene.h"
 #include "engine/core/signal.h"
@@ -32,6 +33,8 @@ class RuntimeService {
   virtual void OnObjectDestroyed(SceneObject& /*object*/) {}
   /// A scene has been loaded and switched on.
   virtual void OnSceneLoaded(Scene& /*scene*/) {}
+  /// True while the service changes something every frame (tweens playing).
+  [[nodiscard]] virtual bool Animating() const { return false; }
 };
 
 class Runtime {
@@ -57,6 +60,9 @@ class Runtime {
   [[nodiscard]] bool quitRequested() const { return quitRequested_; }
   /// Sends OnQuit to every component, then tears the scenes down.
   void Shutdown();
+  /// When the next frame is needed: a pending load or start, a routine, a
+  /// delayed destroy or an animating service.
+  [[nodiscard]] FrameWake NextWake() const;
 
   // --- Scenes -------------------------------------------------------------
   void SetSceneSource(std::unique_ptr<SceneSource> source);

@@ -43,11 +43,13 @@ void SceneObject::SetSiblingIndex(int index) {
   auto it =
       std::find_if(list.begin(), list.end(), [this](const auto& p) { return p.get() == this; });
   if (it == list.end()) return;
+  const auto from = it - list.begin();
   std::unique_ptr<SceneObject> owned = std::move(*it);
   list.erase(it);
   int clamped = std::clamp(index, 0, static_cast<int>(list.size()));
+  bool moved = clamped != from;
   list.insert(list.begin() + clamped, std::move(owned));
-  Transform::MarkChanged();
+  if (moved) Transform::MarkChanged();
 }
 
 SceneObject* SceneObject::FindChild(std::string_view path) const {

@@ -57,6 +57,7 @@ Transform* Transform::Find(std::string_view path) const {
 }
 
 void Transform::SetParent(Transform* newParent, bool keepWorldPlacement) {
+  if (newParent == parent()) return;
   Placement world = LocalToWorld();
   float worldRotation = rotationZ();
   Vec3 worldScale = lossyScale();
@@ -96,9 +97,12 @@ Vec3 Transform::localPosition() const {
 
 void Transform::SetLocalPosition(Vec3 p) {
   if (rect_) {
-    rect_->anchoredPosition = p.xy() - AnchorReference();
+    Vec2 anchored = p.xy() - AnchorReference();
+    if (anchored == rect_->anchoredPosition && p.z == localPosition_.z) return;
+    rect_->anchoredPosition = anchored;
     localPosition_.z = p.z;
   } else {
+    if (p == localPosition_) return;
     localPosition_ = p;
   }
   MarkChanged();
@@ -127,31 +131,39 @@ Vec2 Transform::rectOrigin() const {
   return {-rect_->pivot.x * size.x, -rect_->pivot.y * size.y};
 }
 
-void Transform::SetAnchoredPosition(Vec2 p) {
-  rect().anchoredPosition = p;
+// Setting a rect field to the value it has changes nothing and marks nothing,
+// so a node held in place costs no redraw.
+void Transform::SetRectField(Vec2 RectData::*field, Vec2 value) {
+  if (rect_ && (*rect_).*field == value) return;
+  rect().*field = value;
 }
 
+void Transform::SetAnchoredPosition(Vec2 p) {
+  SetRectField(&RectData::anchoredPosition, p);
+}
 void Transform::SetSizeDelta(Vec2 s) {
-  rect().sizeDelta = s;
+  SetRectField(&RectData::sizeDelta, s);
 }
 void Transform::SetAnchorMin(Vec2 a) {
-  rect().anchorMin = a;
+  SetRectField(&RectData::anchorMin, a);
 }
 void Transform::SetAnchorMax(Vec2 a) {
-  rect().anchorMax = a;
+  SetRectField(&RectData::anchorMax, a);
 }
 void Transform::SetPivot(Vec2 p) {
-  rect().pivot = p;
+  SetRectField(&RectData::pivot, p);
 }
 
 void Transform::SetSizeWithCurrentAnchors(int axis, float size) {
   const Transform* p = parent();
   Vec2 parentSize = p && p->isRect() ? p->rectSize() : Vec2{};
-  RectData& r = rect();
+  RectData current = rect_.value_or(RectData{});
+  Vec2 delta = current.sizeDelta;
   if (axis == 0)
-    r.sizeDelta.x = size - parentSize.x * (r.anchorMax.x - r.anchorMin.x);
+    delta.x = size - parentSize.x * (current.anchorMax.x - current.anchorMin.x);
   else
-    r.sizeDelta.y = size - parentSize.y * (r.anchorMax.y - r.anchorMin.y);
+    delta.y = size - parentSize.y * (current.anchorMax.y - current.anchorMin.y);
+  SetSizeDelta(delta);
 }
 
 void Transform::RefreshCache() const {
@@ -168,16 +180,19 @@ void Transform::RefreshCache() const {
 }
 
 void Transform::SetLocalEulerAngles(Vec3 e) {
+  if (e == localEuler_) return;
   localEuler_ = e;
   MarkChanged();
 }
 
 void Transform::SetLocalScale(Vec3 s) {
+  if (s == localScale_) return;
   localScale_ = s;
   MarkChanged();
 }
 
 void Transform::SetRect(const RectData& data) {
+  if (rect_ && *rect_ == data) return;
   rect_ = data;
   MarkChanged();
 }
@@ -225,7 +240,9 @@ float Transform::rotationZ() const {
 
 void Transform::SetRotationZ(float worldDegrees) {
   const Transform* p = parent();
-  localEuler_.z = worldDegrees - (p ? p->rotationZ() : 0.0f);
+  float local = worldDegrees - (p ? p->rotationZ() : 0.0f);
+  if (local == localEuler_.z) return;
+  localEuler_.z = local;
   MarkChanged();
 }
 

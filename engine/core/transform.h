@@ -32,6 +32,7 @@ struct RectData {
   Vec2 pivot{0.5f, 0.5f};
   Vec2 sizeDelta{100, 100};
   Vec2 anchoredPosition{0, 0};
+  bool operator==(const RectData&) const = default;
 };
 
 class Transform {
@@ -134,6 +135,7 @@ class Transform {
   mutable Placement worldCache_;
   mutable Vec2 sizeCache_;
   void RefreshCache() const;
+  void SetRectField(Vec2 RectData::*field, Vec2 value);
 };
 
 }  // namespace engine

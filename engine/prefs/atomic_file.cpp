@@ -1,11 +1,13 @@
 #include "engine/prefs/atomic_file.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <fstream>
 #include <system_error>
 
@@ -23,14 +25,43 @@ void LogFailure(const std::filesystem::path& target, std::string_view what, int 
              ErrnoText(error) + ")");
 }
 
+constexpr std::string_view kTemporaryMark = ".tmp-";
+
 // Names are unique per process (pid) and per call (counter); O_EXCL below
 // still guards against a stale file left by an earlier crash.
 std::filesystem::path TemporaryNameFor(const std::filesystem::path& target, unsigned attempt) {
   static std::atomic<unsigned long> counter{0};
   std::filesystem::path name = target;
-  name += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
-          std::to_string(attempt);
+  name += std::string(kTemporaryMark) + std::to_string(::getpid()) + "-" +
+          std::to_string(counter++) + "-" + std::to_string(attempt);
   return name;
+}
+
+// The writer's pid when `name` is one of our temporary names
+// ("<file>.tmp-<pid>-<n>-<attempt>"), else nothing.
+std::optional<long> WriterOf(const std::string& name) {
+  std::size_t mark = name.rfind(kTemporaryMark);
+  if (mark == std::string::npos || mark == 0) return std::nullopt;
+  std::string_view rest = std::string_view(name).substr(mark + kTemporaryMark.size());
+  long numbers[3] = {0, 0, 0};
+  for (int i = 0; i < 3; ++i) {
+    std::size_t digits = 0;
+    while (digits < rest.size() && rest[digits] >= '0' && rest[digits] <= '9') ++digits;
+    if (digits == 0 || digits > 18) return std::nullopt;
+    numbers[i] = std::stol(std::string(rest.substr(0, digits)));
+    rest.remove_prefix(digits);
+    if (i < 2) {
+      if (rest.empty() || rest.front() != '-') return std::nullopt;
+      rest.remove_prefix(1);
+    }
+  }
+  if (!rest.empty()) return std::nullopt;
+  return numbers[0];
+}
+
+bool ProcessIsGone(long pid) {
+  if (pid <= 0 || pid == ::getpid()) return pid <= 0;
+  return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -103,6 +134,24 @@ bool WriteFileAtomically(const std::filesystem::path& target, std::string_view b
   }
   SyncFolder(folder);
   return true;
+}
+
+int RemoveStaleTemporaryFiles(const std::filesystem::path& folder) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  int removed = 0;
+  const auto now = fs::file_time_type::clock::now();
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    std::optional<long> writer = WriterOf(it->path().filename().string());
+    std::error_code fileError;
+    if (!writer || !it->is_regular_file(fileError)) continue;
+    auto written = fs::last_write_time(it->path(), fileError);
+    bool old = !fileError && now - written > std::chrono::minutes(1);
+    // A live writer's file is left alone: another copy of the app may be saving.
+    if (!ProcessIsGone(*writer) && !old) continue;
+    if (fs::remove(it->path(), fileError)) ++removed;
+  }
+  return removed;
 }
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {

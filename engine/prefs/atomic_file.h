@@ -15,6 +15,11 @@ namespace engine {
 /// left behind, and false is returned.
 bool WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes);
 
+/// Removes the temporary files that writes cut short (by a crash or a kill)
+/// left in `folder`: those whose writing process is gone, or that are older
+/// than a minute. Returns how many were removed.
+int RemoveStaleTemporaryFiles(const std::filesystem::path& folder);
+
 /// The file's complete contents, or nullopt (not logged) when it is missing,
 /// not a readable file, or a read fails part way.
 [[nodiscard]] std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);

@@ -1,61 +1,124 @@
 #include "engine/prefs/data_folder.h"
 
+#include <SDL_error.h>
+#include <SDL_filesystem.h>
+#include <SDL_stdinc.h>
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <mutex>
 #include <system_error>
 
 #include "engine/core/log.h"
+#include "engine/prefs/atomic_file.h"
 
 namespace engine {
 namespace {
 
-std::mutex& FolderMutex() {
-  static std::mutex mutex;
-  return mutex;
+namespace fs = std::filesystem;
+
+struct FolderState {
+  std::mutex mutex;
+  std::optional<fs::path> folder;
+  fs::path temporary;  // this run's stand-in folder, once one was needed
+};
+
+FolderState& State() {
+  static FolderState state;
+  return state;
 }
 
-std::optional<std::filesystem::path>& CurrentFolder() {
-  static std::optional<std::filesystem::path> folder;
-  return folder;
-}
-
-std::filesystem::path Absolute(const std::filesystem::path& path) {
+fs::path Absolute(const fs::path& path) {
   std::error_code ec;
-  std::filesystem::path absolute = std::filesystem::absolute(path, ec);
+  fs::path absolute = fs::absolute(path, ec);
   return ec ? path : absolute.lexically_normal();
 }
 
-bool CreateFolder(const std::filesystem::path& folder) {
+void RemoveTemporaryFolder() {
+  std::error_code ignored;
+  if (!State().temporary.empty()) fs::remove_all(State().temporary, ignored);
+}
+
+// A private folder for this run only; empty when even that fails.
+fs::path MakeTemporaryFolder() {
   std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
-  if (ec) {
-    Log::Error("Could not create the data folder " + folder.string() + ": " + ec.message());
+  fs::path base = fs::temp_directory_path(ec);
+  if (ec) base = "/tmp";
+  std::string pattern = (base / "storybook-data-XXXXXX").string();
+  if (::mkdtemp(pattern.data()) == nullptr) return {};
+  static bool registered = false;
+  if (!registered) {
+    registered = true;
+    std::atexit(RemoveTemporaryFolder);
+  }
+  return pattern;
+}
+
+// Call with the mutex held.
+bool Use(FolderState& state, const fs::path& path) {
+  fs::path folder = Absolute(path);
+  std::optional<std::string> problem = DataFolder::ProblemWith(folder);
+  if (!problem) {
+    state.folder = folder;
+    int removed = RemoveStaleTemporaryFiles(folder);
+    if (removed > 0)
+      Log::Info("Removed " + std::to_string(removed) +
+                " temporary files of saves that were cut short in " + folder.string());
+    return true;
+  }
+  if (state.temporary.empty()) state.temporary = MakeTemporaryFolder();
+  if (state.temporary.empty()) {
+    // Nowhere to write at all: keep the chosen path so writes fail loudly.
+    state.folder = folder;
+    Log::Error("The data folder " + folder.string() + " cannot be used (" + *problem +
+               ") and no temporary folder could be made: nothing will be saved");
     return false;
   }
-  return true;
+  state.folder = state.temporary;
+  Log::Error("The data folder " + folder.string() + " cannot be used (" + *problem +
+             "); the reader's choices are kept only until the app ends");
+  return false;
 }
 
 }  // namespace
 
-std::filesystem::path DataFolder::Path() {
-  std::lock_guard lock(FolderMutex());
-  auto& folder = CurrentFolder();
-  if (!folder) {
-    folder = Absolute(ResolveDefault(std::nullopt));
-    CreateFolder(*folder);
-  }
-  return *folder;
+std::optional<std::string> DataFolder::ProblemWith(const fs::path& folder) {
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  if (ec) return "it cannot be created: " + ec.message();
+  if (!fs::is_directory(folder, ec)) return "it is not a folder";
+  fs::directory_iterator listing(folder, ec);
+  if (ec) return "it cannot be listed: " + ec.message();
+  fs::path probe = folder / (".write-check-" + std::to_string(::getpid()));
+  int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) return "it cannot be written: " + std::system_category().message(errno);
+  ::close(fd);
+  ::unlink(probe.c_str());
+  return std::nullopt;
 }
 
-bool DataFolder::SetPath(const std::filesystem::path& path) {
-  std::lock_guard lock(FolderMutex());
-  CurrentFolder() = Absolute(path);
-  return CreateFolder(*CurrentFolder());
+fs::path DataFolder::Path() {
+  FolderState& state = State();
+  std::lock_guard lock(state.mutex);
+  if (!state.folder) Use(state, Resolve(std::nullopt));
+  return *state.folder;
 }
 
-std::filesystem::path DataFolder::ResolveDefault(
-    const std::optional<std::filesystem::path>& commandLine, const char* envVarName,
-    std::filesystem::path platformDefault) {
+bool DataFolder::SetPath(const fs::path& path) {
+  FolderState& state = State();
+  std::lock_guard lock(state.mutex);
+  return Use(state, path);
+}
+
+bool DataFolder::InTemporaryFolder() {
+  FolderState& state = State();
+  std::lock_guard lock(state.mutex);
+  return state.folder && !state.temporary.empty() && *state.folder == state.temporary;
+}
+
+fs::path DataFolder::ResolveDefault(const std::optional<fs::path>& commandLine,
+                                    const char* envVarName, fs::path platformDefault) {
   if (commandLine && !commandLine->empty()) return *commandLine;
   if (envVarName != nullptr) {
     const char* fromEnvironment = std::getenv(envVarName);
@@ -63,8 +126,26 @@ std::filesystem::path DataFolder::ResolveDefault(
   }
   if (!platformDefault.empty()) return platformDefault;
   std::error_code ec;
-  std::filesystem::path working = std::filesystem::current_path(ec);
-  return (ec ? std::filesystem::path(".") : working) / "data";
+  fs::path working = fs::current_path(ec);
+  return (ec ? fs::path(".") : working) / "data";
+}
+
+fs::path DataFolder::Resolve(const std::optional<fs::path>& commandLine) {
+  const char* fromEnvironment = std::getenv(kEnvironmentVariable);
+  bool named = (commandLine && !commandLine->empty()) ||
+               (fromEnvironment != nullptr && *fromEnvironment != '\0');
+  return ResolveDefault(commandLine, kEnvironmentVariable, named ? fs::path() : PlatformDefault());
+}
+
+fs::path DataFolder::PlatformDefault() {
+  char* path = SDL_GetPrefPath(kOrganisation, kApplication);
+  if (path == nullptr) {
+    Log::Warning(std::string("The platform has no per-user folder for saves: ") + SDL_GetError());
+    return {};
+  }
+  fs::path folder = fs::path(path).lexically_normal();
+  SDL_free(path);
+  return folder.has_filename() ? folder : folder.parent_path();
 }
 
 }  // namespace engine

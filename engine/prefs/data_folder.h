@@ -2,6 +2,7 @@
 // The one per-user folder where saves and preferences live.
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace engine {
 
@@ -9,15 +10,20 @@ class DataFolder {
  public:
   DataFolder() = delete;
 
-  /// The current data folder, absolute. Until SetPath is called it is
-  /// ResolveDefault(nullopt) (the environment variable, else "data" under the
-  /// working folder), created on first use.
+  /// The current data folder, absolute. Until SetPath is called it is the
+  /// folder Resolve(nullopt) picks, made ready on first use.
   [[nodiscard]] static std::filesystem::path Path();
 
-  /// Makes `path` (made absolute) the data folder and creates it with its
-  /// parents. Returns false, logged, when it cannot be created; the path is
-  /// still used, so later writes fail loudly rather than going elsewhere.
+  /// Makes `path` (made absolute) the data folder: creates it with its
+  /// parents, checks that it can be listed and written, and removes the
+  /// temporary files of saves that were cut short. When it cannot be used,
+  /// one message says so and this run keeps its saves in a fresh temporary
+  /// folder of its own (removed at exit), so the reader's choices still hold
+  /// until the app ends; false is returned then.
   static bool SetPath(const std::filesystem::path& path);
+  /// True when this run's saves go to a temporary folder because the chosen
+  /// one cannot be used.
+  [[nodiscard]] static bool InTemporaryFolder();
 
   /// Picks the data folder: a non-empty `commandLine` wins, then a non-empty
   /// environment variable `envVarName`, then `platformDefault`, and when that
@@ -25,9 +31,22 @@ class DataFolder {
   [[nodiscard]] static std::filesystem::path ResolveDefault(
       const std::optional<std::filesystem::path>& commandLine,
       const char* envVarName = kEnvironmentVariable, std::filesystem::path platformDefault = {});
+  /// ResolveDefault with this app's variable and the platform's per-user
+  /// folder, asked of the platform only when neither option names a folder.
+  [[nodiscard]] static std::filesystem::path Resolve(
+      const std::optional<std::filesystem::path>& commandLine);
+  /// The platform's per-user folder for this app (SDL's preference path for
+  /// kOrganisation / kApplication, which SDL creates); empty when the
+  /// platform has none.
+  [[nodiscard]] static std::filesystem::path PlatformDefault();
+  /// Why a folder cannot hold the saves (not a folder, cannot be created,
+  /// listed or written), or nullopt when it can. Creates the folder.
+  [[nodiscard]] static std::optional<std::string> ProblemWith(const std::filesystem::path& folder);
 
   /// The environment variable that overrides the platform's folder.
   static constexpr const char* kEnvironmentVariable = "STORYBOOK_DATA_DIR";
+  static constexpr const char* kOrganisation = "Storybook Makers";
+  static constexpr const char* kApplication = "Storybook";
 };
 
 }  // namespace engine

@@ -37,6 +37,15 @@ uint64_t Bits(float v) {
   return b;
 }
 
+uint64_t MixPlacement(uint64_t hash, const Placement& p) {
+  for (float v : {p.a, p.b, p.c, p.d, p.tx, p.ty}) hash = Mix(hash, Bits(v));
+  return hash;
+}
+uint64_t MixCorners(uint64_t hash, const std::array<Vec2, 4>& corners) {
+  for (Vec2 c : corners) hash = Mix(Mix(hash, Bits(c.x)), Bits(c.y));
+  return hash;
+}
+
 // Sibling indices from the scene root down: compares hierarchy order.
 std::vector<int> HierarchyKey(const SceneObject& object) {
   std::vector<int> key;
@@ -155,7 +164,10 @@ void RenderService::BuildPlan() {
   Camera* main = Camera::main();
   plan.background = main ? main->backgroundColor : Color{0, 0, 0, 1};
   Placement cameraSpace = main ? main->WorldToScreen(screenSize_) : Placement{};
+  // The signature covers where everything lands, not how often something was
+  // set: a node moved away and back within a frame draws nothing new.
   signature = Mix(signature, reinterpret_cast<uintptr_t>(main));
+  signature = MixPlacement(signature, cameraSpace);
   if (main) {
     signature = Mix(signature, Bits(main->orthographicSize));
     for (float c : {plan.background.r, plan.background.g, plan.background.b, plan.background.a})
@@ -209,12 +221,13 @@ void RenderService::BuildPlan() {
       if (!g->enabled() || (mask && !mask->showMaskGraphic())) continue;
       layer.ops.push_back({Plan::Kind::Graphic, g});
       plan.hits.push_back({g, layerIndex, clipStack.empty() ? -1 : clipStack.back()});
-      signature = Mix(signature, reinterpret_cast<uintptr_t>(g));
+      signature = MixCorners(Mix(signature, reinterpret_cast<uintptr_t>(g)), g->WorldCorners());
     }
     if (mask) {
       layer.ops.push_back({Plan::Kind::PushMask, mask});
       signature = Mix(signature, reinterpret_cast<uintptr_t>(mask) * 3);
       std::array<Vec2, 4> corners = mask->WorldCorners();
+      signature = MixCorners(signature, corners);
       for (Vec2& c : corners) c = layer.space.Apply(c);
       Plan::ClipRegion clip;
       const Plan::ClipRegion* outer =
@@ -246,9 +259,11 @@ void RenderService::BuildPlan() {
         if (!spriteLayer) plan.layers.push_back({cameraSpace, {}});
         plan.layers.back().ops.push_back({Plan::Kind::Sprite, e.sprite});
         signature = Mix(signature, reinterpret_cast<uintptr_t>(e.sprite) * 5);
+        signature = MixPlacement(signature, e.sprite->transform().LocalToWorld());
         continue;
       }
       plan.layers.push_back({e.canvas->WorldToScreen(screenSize_), {}});
+      signature = MixPlacement(signature, plan.layers.back().space);
       std::size_t index = plan.layers.size() - 1;
       clipStack.clear();
       visit(visit, e.canvas->object(), plan.layers[index], index);
@@ -264,8 +279,8 @@ bool RenderService::needsRedraw() const {
   // what a reader sees, so this stays a query for callers.
   auto* self = const_cast<RenderService*>(this);
   self->BuildPlan();
-  return forceRedraw_ || framesDrawn_ == 0 || Transform::ChangeCount() != drawnTransformCount_ ||
-         Graphic::ChangeCount() != drawnGraphicCount_ || plan_->signature != drawnSignature_;
+  return forceRedraw_ || framesDrawn_ == 0 || Graphic::ChangeCount() != drawnGraphicCount_ ||
+         plan_->signature != drawnSignature_;
 }
 
 void RenderService::DrawPlan() {
@@ -307,7 +322,6 @@ void RenderService::DrawNow(bool present, bool planReady) {
   ++framesDrawn_;
   // Taken after drawing: a drawer that settles its own state while drawing
   // (text laying itself out) does not ask for another frame.
-  drawnTransformCount_ = Transform::ChangeCount();
   drawnGraphicCount_ = Graphic::ChangeCount();
   drawnSignature_ = plan_->signature;
   forceRedraw_ = false;

@@ -99,7 +99,6 @@ class RenderService : public RuntimeService {
   uint64_t framesDrawn_ = 0;
   int lastPolygons_ = 0;
   // What the last drawn frame showed; a frame is current while all match.
-  mutable uint64_t drawnTransformCount_ = ~uint64_t{0};
   mutable uint64_t drawnGraphicCount_ = ~uint64_t{0};
   mutable uint64_t drawnSignature_ = 0;
   bool forceRedraw_ = true;

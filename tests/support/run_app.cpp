@@ -17,8 +17,14 @@ std::string Quote(const std::string& arg) {
 
 }  // namespace
 
-AppRun RunApp(const std::filesystem::path& binary, const std::vector<std::string>& args) {
-  std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + Quote(binary.string());
+AppRun RunApp(const std::filesystem::path& binary, const std::vector<std::string>& args,
+              const RunPlace& place) {
+  std::string command;
+  if (!place.workingDir.empty()) command += "cd " + Quote(place.workingDir.string()) + " && ";
+  command += "env";
+  for (const std::string& name : place.unset) command += " -u " + Quote(name);
+  for (const std::string& variable : place.set) command += " " + Quote(variable);
+  command += " SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + Quote(binary.string());
   for (const std::string& arg : args) command += " " + Quote(arg);
   command += " 2>&1";
   AppRun run;

@@ -12,7 +12,15 @@ struct AppRun {
   std::string output;  ///< standard output and standard error together
 };
 
+/// Where and with which environment a run starts (empty: as the test does).
+struct RunPlace {
+  std::filesystem::path workingDir;
+  std::vector<std::string> set;    ///< "NAME=value"
+  std::vector<std::string> unset;  ///< names removed from the environment
+};
+
 /// Runs `binary args...` with the dummy SDL drivers and waits for it.
-AppRun RunApp(const std::filesystem::path& binary, const std::vector<std::string>& args);
+AppRun RunApp(const std::filesystem::path& binary, const std::vector<std::string>& args,
+              const RunPlace& place = {});
 
 }  // namespace testsupport

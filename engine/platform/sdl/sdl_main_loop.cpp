@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/platform/sdl/frame_pacing.h"
 #include "engine/platform/sdl/sdl_window.h"
 #include "engine/render/render_service.h"
 #include "engine/ui/input.h"
@@ -25,6 +26,7 @@ Key KeyOf(SDL_Keycode code) {
     case SDLK_BACKSPACE:
       return Key::Backspace;
     case SDLK_ESCAPE:
+    case SDLK_AC_BACK:  // a phone's back key
       return Key::Escape;
     case SDLK_LEFT:
       return Key::Left;
@@ -44,11 +46,6 @@ Key KeyOf(SDL_Keycode code) {
 bool FromRealMouse(uint32_t which) {
   return which != SDL_TOUCH_MOUSEID;
 }
-
-// Frames run at the display's pace while something moves; at rest the loop
-// wakes for input or, a few times a second, for the routines' timers.
-constexpr uint32_t kRestingWaitMs = 100;
-constexpr double kMaxFrameSeconds = 0.1;
 
 }  // namespace
 
@@ -101,18 +98,26 @@ bool FeedSdlEvent(const SDL_Event& event, const SdlWindow& window) {
 
 void RunWindowLoop(Runtime& runtime, SdlWindow& window, int maxFrames) {
   SDL_StartTextInput();
-  uint64_t last = SDL_GetPerformanceCounter();
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  auto secondsSince = [frequency](uint64_t start) {
+    return static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency;
+  };
+  FramePacing pacing;
+  pacing.displayPeriod = window.displayPeriod();
+  uint64_t frameStart = SDL_GetPerformanceCounter();
   bool quit = false;
   bool lastFrameDrew = true;
   for (int frame = 0; !quit && !runtime.quitRequested() && (maxFrames < 0 || frame < maxFrames);
        ++frame) {
     Input::BeginFrame();
     RenderService* render = RenderService::Current();
-    bool resting = render && !lastFrameDrew && !Input::GetPointer();
+    FrameState state{runtime.NextWake(), lastFrameDrew, Input::GetPointer(),
+                     secondsSince(frameStart)};
+    double wait = FrameWaitSeconds(state, pacing);
+    // Sleep until input or until the next frame is due, whichever comes first.
     SDL_Event event;
-    // At rest, sleep until something happens instead of spinning.
-    if (resting && SDL_WaitEventTimeout(&event, kRestingWaitMs)) {
+    int waitMs = WaitMilliseconds(wait);
+    if (waitMs > 0 && SDL_WaitEventTimeout(&event, waitMs)) {
       window.HandleEvent(event);
       quit = FeedSdlEvent(event, window) || quit;
     }
@@ -121,10 +126,10 @@ void RunWindowLoop(Runtime& runtime, SdlWindow& window, int maxFrames) {
       quit = FeedSdlEvent(event, window) || quit;
     }
     uint64_t now = SDL_GetPerformanceCounter();
-    double seconds = std::min(static_cast<double>(now - last) / frequency, kMaxFrameSeconds);
-    last = now;
+    double elapsed = static_cast<double>(now - frameStart) / frequency;
+    frameStart = now;
     uint64_t drawnBefore = render ? render->framesDrawn() : 0;
-    runtime.Frame(seconds);
+    runtime.Frame(CountedFrameSeconds(elapsed, wait, pacing));
     lastFrameDrew = render && render->framesDrawn() != drawnBefore;
   }
   SDL_StopTextInput();

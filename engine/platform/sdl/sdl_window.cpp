@@ -17,6 +17,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options) {
   }
   w->ownsVideo_ = true;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  // A phone's back key reaches the app as a key instead of closing it.
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
   Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI |
                  (options.resizable ? static_cast<Uint32>(SDL_WINDOW_RESIZABLE) : 0u);
   w->window_ =
@@ -63,6 +65,15 @@ Vec2 SdlWindow::outputSize() const {
     return {static_cast<float>(w), static_cast<float>(h)};
   if (window_) SDL_GetWindowSize(window_, &w, &h);
   return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+double SdlWindow::displayPeriod() const {
+  SDL_DisplayMode mode;
+  int display = window_ ? SDL_GetWindowDisplayIndex(window_) : -1;
+  if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate >= 24 &&
+      mode.refresh_rate <= 500)
+    return 1.0 / mode.refresh_rate;
+  return 1.0 / 60.0;
 }
 
 std::unique_ptr<RenderService> SdlWindow::CreateRenderService() {

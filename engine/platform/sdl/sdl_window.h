@@ -44,6 +44,9 @@ class SdlWindow {
   [[nodiscard]] bool accelerated() const { return accelerated_; }
   /// Drawable size in pixels (larger than the window size on high-density screens).
   [[nodiscard]] Vec2 outputSize() const;
+  /// Seconds between the refreshes of the display showing the window (1/60
+  /// when the display does not say).
+  [[nodiscard]] double displayPeriod() const;
 
   /// A render service drawing into this window; the window keeps its screen
   /// size in step with resizes. The window must outlive it.

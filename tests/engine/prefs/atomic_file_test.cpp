@@ -1,5 +1,10 @@
 #include "engine/prefs/atomic_file.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
@@ -74,6 +79,49 @@ TEST_F(AtomicFileTest, FailedWriteIsLoggedAndChangesNothing) {
 TEST_F(AtomicFileTest, ReadWholeFileRefusesWhatIsNotAReadableFile) {
   EXPECT_EQ(ReadWholeFile(scratch_.Path() / "missing"), std::nullopt);
   EXPECT_EQ(ReadWholeFile(scratch_.Path()), std::nullopt);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// The pid of a process that has ended (and been reaped).
+long EndedProcess() {
+  pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return child;
+}
+
+TEST_F(AtomicFileTest, TemporaryFilesOfCutShortWritesAreRemovedOthersStay) {
+  const auto& folder = scratch_.Path();
+  const std::string dead = std::to_string(EndedProcess());
+  const std::string self = std::to_string(::getpid());
+  const struct {
+    std::string name;
+    bool old;
+    bool stays;
+  } files[] = {
+      {"SysLanguage.dat.tmp-" + dead + "-0-0", false, false},
+      {"preferences.json.tmp-" + self + "-4-1", false, true},  // a writer still at work
+      {"preferences.json.tmp-" + self + "-2-0", true, false},  // far too old to be at work
+      {"SysLanguage.dat", true, true},
+      {"notes.tmp-draft", false, true},
+      {"PlayerData.dat.tmp-" + dead + "-1-0.keep", false, true},
+  };
+  for (const auto& f : files) {
+    WriteRaw(folder / f.name, "x");
+    if (f.old)
+      std::filesystem::last_write_time(
+          folder / f.name, std::filesystem::file_time_type::clock::now() - std::chrono::minutes(5));
+  }
+  EXPECT_EQ(RemoveStaleTemporaryFiles(folder), 2);
+  for (const auto& f : files)
+    EXPECT_EQ(std::filesystem::exists(folder / f.name), f.stays) << f.name;
+  EXPECT_EQ(RemoveStaleTemporaryFiles(folder / "missing"), 0);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/log.h"
 #include "tests/engine/prefs/scratch_folder.h"
 
 namespace engine {
@@ -52,6 +53,74 @@ TEST(DataFolderTest, SetPathCreatesTheFolderAndPathReturnsIt) {
   ASSERT_TRUE(DataFolder::SetPath(folder));
   EXPECT_TRUE(std::filesystem::is_directory(folder));
   EXPECT_EQ(DataFolder::Path(), folder);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// Sets an environment variable for one test and puts the old value back.
+class ScopedVariable {
+ public:
+  ScopedVariable(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    if (value)
+      ::setenv(name, value, 1);
+    else
+      ::unsetenv(name);
+  }
+  ~ScopedVariable() {
+    if (old_)
+      ::setenv(name_, old_->c_str(), 1);
+    else
+      ::unsetenv(name_);
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+TEST(DataFolderTest, WithoutOptionsTheReadersOwnFolderIsUsedWhereverTheAppStarts) {
+  ScratchFolder home;
+  ScopedVariable userData("XDG_DATA_HOME", home.Path().c_str());
+  const std::filesystem::path own =
+      home.Path() / DataFolder::kOrganisation / DataFolder::kApplication;
+  {
+    ScopedVariable unset(DataFolder::kEnvironmentVariable, nullptr);
+    EXPECT_EQ(DataFolder::Resolve(std::nullopt), own);
+    EXPECT_EQ(DataFolder::Resolve(std::filesystem::path("/cmd")), "/cmd");
+  }
+  ScopedVariable set(DataFolder::kEnvironmentVariable, "/env");
+  EXPECT_EQ(DataFolder::Resolve(std::nullopt), "/env");
+  EXPECT_EQ(DataFolder::Resolve(std::filesystem::path("/cmd")), "/cmd");
+}
+
+TEST(DataFolderTest, AnUnusableFolderIsReportedOnceAndTheRunSavesInATemporaryOne) {
+  ScratchFolder scratch;
+  storybook_test::WriteRaw(scratch.Path() / "a-file", "not a folder");
+  Log::Clear();
+  const auto unusable = scratch.Path() / "a-file" / "data";
+  EXPECT_FALSE(DataFolder::SetPath(unusable));
+  EXPECT_EQ(Log::Count("cannot be used"), 1);
+  EXPECT_TRUE(DataFolder::InTemporaryFolder());
+  std::filesystem::path stand_in = DataFolder::Path();
+  EXPECT_NE(stand_in, unusable);
+  EXPECT_FALSE(DataFolder::ProblemWith(stand_in)) << stand_in;
+
+  ASSERT_TRUE(DataFolder::SetPath(scratch.Path() / "good"));
+  EXPECT_FALSE(DataFolder::InTemporaryFolder());
+  EXPECT_EQ(DataFolder::Path(), scratch.Path() / "good");
+}
+
+TEST(DataFolderTest, OpeningAFolderRemovesTheLeftoversOfCutShortSaves) {
+  ScratchFolder scratch;
+  // Pid 0 never writes: the file is as stale as one from a dead process.
+  storybook_test::WriteRaw(scratch.Path() / "SysLanguage.dat.tmp-0-0-0", "half");
+  ASSERT_TRUE(DataFolder::SetPath(scratch.Path()));
+  EXPECT_EQ(storybook_test::ListTree(scratch.Path()), std::vector<std::string>{});
 }
 
 }  // namespace

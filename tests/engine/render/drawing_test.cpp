@@ -306,6 +306,41 @@ TEST_F(DrawingTest, OffscreenFramesAreDrawnOnlyForScreenshotsAndOnlyWhenChanged)
   EXPECT_EQ(shot->h, kHeight + 2);
 }
 
+TEST_F(DrawingTest, ValuesSetAgainOrMovedAwayAndBackDrawNothingNew) {
+  // A finger resting on a turning page sets the same placement every frame,
+  // through a round of reparenting; no frame must be drawn for that.
+  MakeCamera(kBlack);
+  SceneObject& canvas = MakeCanvas();
+  Image& page = MakeFill(canvas, "Page", kRed);
+  SceneObject& fold =
+      MakeRect(canvas, "Fold", {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 200}, {0, 0}, {0.5f, 0.5f});
+  Transform& t = page.transform();
+  t.SetLocalEulerAngles({0, 0, 30});
+  (void)Capture();
+  ASSERT_FALSE(service().needsRedraw());
+  uint64_t placements = Transform::ChangeCount();
+  t.SetLocalPosition(t.localPosition());
+  t.SetLocalEulerAngles(t.localEulerAngles());
+  t.SetLocalScale(t.localScale());
+  t.SetAnchoredPosition(t.anchoredPosition());
+  t.SetSizeDelta(t.sizeDelta());
+  t.SetPivot(t.rectData()->pivot);
+  t.SetRect(*t.rectData());
+  t.SetParent(&canvas.transform());
+  t.SetSiblingIndex(t.GetSiblingIndex());
+  EXPECT_EQ(Transform::ChangeCount(), placements) << "setting what is there changes nothing";
+
+  t.SetParent(&fold.transform());
+  t.SetParent(&canvas.transform());
+  t.SetSiblingIndex(0);
+  Vec3 at = t.localPosition();
+  t.SetLocalPosition(at + Vec3{40, 0, 0});
+  t.SetLocalPosition(at);
+  EXPECT_FALSE(service().needsRedraw()) << "it ends where it was drawn";
+  t.SetLocalPosition(at + Vec3{1, 0, 0});
+  EXPECT_TRUE(service().needsRedraw());
+}
+
 TEST_F(DrawingTest, LargeRotatedPicturesDrawInSoftware) {
   // SDL's software renderer crashes on large textured triangles unless the
   // drawer cuts them up; a full page of a big picture, turned, must draw.
