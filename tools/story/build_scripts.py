@@ -12,7 +12,10 @@ part's decision and checks the decision total, and finally presses the button on
 (the stage list to an ending, through the games) is built by chaining parts:
 
   import build_scripts
-  steps, total = build_scripts.read_part("Basquete_Book_2", "en", choice=0, total=1)
+  steps = build_scripts.open_story("Basquete", "en")           # first launch to the story's entry
+  part, total = build_scripts.read_part("Basquete_Book_1", "en", choice=0)
+  ... the game's steps ...
+  more, total = build_scripts.read_part("Basquete_Book_2", "en", choice=0, total=total)
 
 Part 1 of the basketball story is read from a first launch; every other part alone, from its own
 scene ({"scene": ..., "seed": ..., "steps": [...]}), after `choose_language_<lang>.json` has saved
@@ -225,14 +228,24 @@ def leaving(scene, total):
     ]
 
 
-def first_part_reading(scene, lang, first_launch=True, choice=None, screenshots=True, lift_left=False):
-    """A story's first part read from the start of the app: the language, the stage list, the book."""
+def open_story(prefix, lang, first_launch=True):
+    """From the start of the app to the press on a story's entry in the stage list; `read_part` of
+    the story's first part goes on from there."""
+    entries = stage_entries()
+    index = [p for p, _ in entries].index(prefix)
     steps = launch_steps(lang, first_launch) + [
         {"expect": {"object": "Canvas/Titulo", "text": TITLE[lang]}},
         {"wait": 0.7},
-        {"comment": "The first entry is the basketball story."},
-        {"tap": "Canvas/Lista/StageEntry(Clone)"},
     ]
+    if index == 0:
+        return steps + [{"comment": f"The first entry is the {GAME[prefix]} story."},
+                        {"tap": "Canvas/Lista/StageEntry(Clone)"}]
+    return steps + [{"comment": f"The entry of the {GAME[prefix]} story."}, {"tap": STAGE_ENTRIES[index]}]
+
+
+def first_part_reading(scene, lang, first_launch=True, choice=None, screenshots=True, lift_left=False):
+    """A story's first part read from the start of the app: the language, the stage list, the book."""
+    steps = open_story(story_sources.book(scene)["story"], lang, first_launch)
     part, total = read_part(scene, lang, choice, 0, lang if screenshots else None, lift_left)
     return {"steps": steps + part + leaving(scene, total)}
 
@@ -252,14 +265,20 @@ STAGE_ENTRIES = [[172, 393], [484, 393], [796, 393], [1107, 393]]
 STAGE_RECORDS = os.path.join(HERE, "..", "..", "assets", "ScriptableObjects", "Fases")
 
 
-def stage_list_round():
-    """From the stage list, each entry opens its story's first part, and the arrow comes back."""
-    names = sorted(n for n in os.listdir(STAGE_RECORDS) if n.endswith(".json"))
-    steps = []
-    for name, at in zip(names, STAGE_ENTRIES):
+def stage_entries():
+    """[(story prefix, the scene its entry opens)] in the stage list's order (the records' file names)."""
+    entries = []
+    for name in sorted(n for n in os.listdir(STAGE_RECORDS) if n.endswith(".json")):
         with open(os.path.join(STAGE_RECORDS, name), encoding="utf-8") as source:
             prefix = json.load(source)["_SceneNameGame"]
-        first = prefix + "_Book_" + name[:-5].replace("StageSelect_", "")
+        entries.append((prefix, prefix + "_Book_" + name[:-5].replace("StageSelect_", "")))
+    return entries
+
+
+def stage_list_round():
+    """From the stage list, each entry opens its story's first part, and the arrow comes back."""
+    steps = []
+    for (prefix, first), at in zip(stage_entries(), STAGE_ENTRIES):
         steps += [
             {"comment": f"The entry of {prefix} opens {first}."},
             {"waitUntil": {"scene": "StageSelect"}, "timeout": 2},
