@@ -5,6 +5,19 @@
   texts/<group>.json   interface texts, one group a file: {key: {"pt": ..., "en": ..., "es": ...}}
 
 A new book part or text group is a new file here; the generators pick it up.
+
+A book source holds:
+  "scene", "story"      the scene name and the story's prefix
+  "pages"               [{"pt", "en", "es"}], an even number (whole spreads), Portuguese first
+  "decision"            optional: {"page", "marker", "cards": [two {"points", "picture", "title", "text"}]};
+                        the page's texts end with the marker, after which the chosen answer is typed
+  "illustrations"       [{"spread", "pages": [left, right], "picture", "shows"}], one per spread
+  "endings"             optional, a story's last part: {"A": {"pages", "illustrations"}, "B": ...},
+                        appended by the decision total as the book starts (A from 1 up)
+  "resets_decisions"    optional: the scene starts the decision total again from 0
+  "lead_on"             {"scene": the next scene, "button": its Portuguese label, "the_end": true after
+                        an ending, "before_leaving": calls the button makes first, "button_rect": where}
+  "background"          optional: the colour around the book, instead of the story's own
 """
 import json
 import os
