@@ -46,10 +46,19 @@ void SkeletonAnimation::Describe(ComponentType<SkeletonAnimation>& type) {
 }
 
 RigAnimationState& SkeletonAnimation::state() {
-  if (!state_ || state_->rig() != rig) {
+  if (!state_) {
     state_ = std::make_unique<RigAnimationState>(rig);
     state_->timeScale = timeScale;
     state_->defaultMix = defaultMix;
+  } else if (state_->rig() != rig) {
+    // Same object, so whoever holds it keeps a live one: the tracks start
+    // empty for the new rig, the settings and listeners stay.
+    RigAnimationState fresh(rig);
+    fresh.timeScale = state_->timeScale;
+    fresh.defaultMix = state_->defaultMix;
+    fresh.onEvent = std::move(state_->onEvent);
+    fresh.onComplete = std::move(state_->onComplete);
+    *state_ = std::move(fresh);
   }
   return *state_;
 }
@@ -73,7 +82,7 @@ std::string SkeletonAnimation::AnimationName() const {
 void SkeletonAnimation::SetRig(std::shared_ptr<Rig> newRig) {
   if (newRig == rig && builtRig_ == rig) return;
   rig = std::move(newRig);
-  state_.reset();
+  if (state_) static_cast<void>(state());  // empties the tracks for the new rig
   if (created()) Build();
 }
 

@@ -44,7 +44,8 @@ class SkeletonAnimation : public Component {
   /// Sorting order of the slot sprites in world space.
   int sortingOrder = 0;
 
-  /// The tracks: set, queue and read the animations here. Made on first use.
+  /// The tracks: set, queue and read the animations here. Made on first use;
+  /// the same object for the player's life (a new rig empties its tracks).
   [[nodiscard]] RigAnimationState& state();
   /// Plays an animation on track 0 (looped as the loop field says); for event lists.
   void SetAnimationName(const std::string& name);

@@ -68,6 +68,17 @@ TEST_F(SkeletonAnimationTest, BuildsSpritePartsInSlotOrderPlacedThroughTheBones)
   EXPECT_EQ(hand->GetComponent<SpriteRenderer>()->sprite()->size().x, 10);  // dot: no ball
   EXPECT_EQ(player.AnimationName(), "throw");
   EXPECT_EQ(player.SlotObject("tail"), nullptr);
+
+  // Another rig: new parts, and the same state object (callers may hold it) with empty tracks.
+  RigAnimationState* held = &player.state();
+  Ref<SceneObject> oldHand(hand);
+  WriteContent("rigs/other.rig.json", testsupport::kTestRig);
+  player.SetRig(Resources::Load<Rig>("rigs/other"));
+  EXPECT_FALSE(oldHand.alive());
+  ASSERT_NE(player.SlotObject("hand"), nullptr);
+  EXPECT_EQ(&player.state(), held);
+  EXPECT_EQ(held->CurrentName(0), "");
+  EXPECT_EQ(held->rig(), player.rig);
 }
 
 TEST_F(SkeletonAnimationTest, OnACanvasBuildsImagesSizedByTheirPictures) {
