@@ -49,6 +49,7 @@ play demo_widgets demo_widgets --scene Demo
 play fade_demo fade_demo --scene Fade_Demo_A
 play panel_demo panel_demo --scene Panel_Demo
 play physics_demo physics_demo --scene Physics_Demo
+play rig_demo rig_demo --scene Rig_Demo
 # A new script needs its line above: say so rather than skip it quietly.
 for file in "$BUILD"/assets/scripts/*.json; do
   name="$(basename "$file" .json)"
