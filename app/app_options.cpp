@@ -16,7 +16,8 @@ bool ParseNumber(std::string_view text, T& out) {
 
 std::string Usage() {
   return "usage: storybook [--headless] [--scene NAME] [--frames N] [--dt SECONDS] [--seed N]\n"
-         "                 [--data-dir DIR] [--assets DIR] [--script FILE] [--screenshots DIR]\n";
+         "                 [--data-dir DIR] [--assets DIR] [--script FILE] [--screenshots DIR]\n"
+         "                 [--hash] [--dump-types]\n";
 }
 
 std::optional<std::string> ParseOptions(int argc, char** argv, AppOptions& out) {
@@ -30,6 +31,10 @@ std::optional<std::string> ParseOptions(int argc, char** argv, AppOptions& out) 
     std::string_view v;
     if (arg == "--headless") {
       out.headless = true;
+    } else if (arg == "--hash") {
+      out.hash = true;
+    } else if (arg == "--dump-types") {
+      out.dumpTypes = true;
     } else if (arg == "--help" || arg == "-h") {
       out.help = true;
     } else if (arg == "--scene") {

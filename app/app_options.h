@@ -17,6 +17,8 @@ struct AppOptions {
   std::optional<std::filesystem::path> assetsDir;
   std::optional<std::filesystem::path> script;
   std::optional<std::filesystem::path> screenshots;
+  bool hash = false;       ///< print the state hash when a headless run ends
+  bool dumpTypes = false;  ///< print the registered types as JSON and stop
   bool help = false;
 };
 

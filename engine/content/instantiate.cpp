@@ -44,6 +44,18 @@ std::unique_ptr<SceneObject> CopyStructure(const SceneObject& original, CopyCont
   return copy;
 }
 
+// Adopts the tree switched off, places it, then switches it on as it was.
+SceneObject* AdoptPlaced(std::unique_ptr<SceneObject> tree, Vec3 position, float rotationZ,
+                         SceneObject* parent) {
+  const bool active = tree->activeSelf();
+  tree->SetActive(false);
+  SceneObject& adopted = Runtime::Current().Adopt(std::move(tree), parent);
+  adopted.transform().SetPosition(position);
+  adopted.transform().SetRotationZ(rotationZ);
+  adopted.SetActive(active);
+  return &adopted;
+}
+
 }  // namespace
 
 std::unique_ptr<SceneObject> CopyTree(const SceneObject& original) {
@@ -70,6 +82,20 @@ SceneObject* Instantiate(const ObjectTemplate& objectTemplate, SceneObject* pare
   if (!built) return nullptr;
   built->SetName(built->name() + "(Clone)");
   return &Runtime::Current().Adopt(std::move(built), parent);
+}
+
+SceneObject* Instantiate(const SceneObject& original, Vec3 position, float rotationZ,
+                         SceneObject* parent) {
+  std::unique_ptr<SceneObject> copy = CopyTree(original);
+  return copy ? AdoptPlaced(std::move(copy), position, rotationZ, parent) : nullptr;
+}
+
+SceneObject* Instantiate(const ObjectTemplate& objectTemplate, Vec3 position, float rotationZ,
+                         SceneObject* parent) {
+  std::unique_ptr<SceneObject> built = SceneBuilder::BuildTemplate(objectTemplate);
+  if (!built) return nullptr;
+  built->SetName(built->name() + "(Clone)");
+  return AdoptPlaced(std::move(built), position, rotationZ, parent);
 }
 
 }  // namespace engine

@@ -18,4 +18,11 @@ SceneObject* Instantiate(const SceneObject& original, SceneObject* parent = null
 /// Builds a template under a parent (or the scene root); switched on inside the call.
 SceneObject* Instantiate(const ObjectTemplate& objectTemplate, SceneObject* parent = nullptr);
 
+/// As above, standing at a world position and z rotation (degrees) before it is
+/// switched on, so its creation and switch-on callbacks already see where it is.
+SceneObject* Instantiate(const SceneObject& original, Vec3 position, float rotationZ,
+                         SceneObject* parent = nullptr);
+SceneObject* Instantiate(const ObjectTemplate& objectTemplate, Vec3 position, float rotationZ,
+                         SceneObject* parent = nullptr);
+
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/content/registry.h"
 #include "engine/kit/countdown.h"
 #include "engine/kit/feedback_player.h"
+#include "engine/kit/random_offset.h"
 #include "engine/render/register_render_types.h"
 #include "engine/render/text_types.h"
 
@@ -46,6 +47,7 @@ void RegisterKitTypes() {
       .Operation("Stop", &Countdown::Stop)
       .Operation("SetStartValue", &Countdown::SetStartValue)
       .Operation("SetCurrentTime", &Countdown::SetCurrentTime);
+  reg.Add<RandomOffset>();
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
-// Registers the kit's components (feedback player, countdown) with the content registry.
+// Registers the kit's components (feedback player, countdown, random offset) with the
+// content registry.
 
 namespace engine {
 

@@ -2,6 +2,8 @@
 lists on one line, bigger ones opened up, so a scene stays readable in a diff."""
 import json
 
+import type_check
+
 WIDTH = 120
 # Object entries read best with their name and note first and their children last.
 ORDER = ["template", "name", "active", "comment", "transform", "rect", "overrides", "components", "children"]
@@ -22,6 +24,8 @@ def dumps(value, indent=0):
 
 
 def write(path, value):
+    # An unknown component type or field stops the generator before the file is written.
+    type_check.check(path, value)
     with open(path, "w", encoding="utf-8", newline="\n") as out:
         out.write(dumps(value) + "\n")
 

@@ -1,5 +1,6 @@
 #include "engine/platform/headless/live_script_ports.h"
 
+#include "engine/platform/headless/state_hash.h"
 #include "engine/prefs/preferences.h"
 #include "engine/render/render_service.h"
 #include "engine/render/text_graphic.h"
@@ -56,6 +57,10 @@ std::optional<int> LiveScriptPorts::PreferenceOf(const std::string& key) {
 
 std::string LiveScriptPorts::ActiveSceneName() {
   return runtime_.activeScene().name();
+}
+
+std::string LiveScriptPorts::StateHash() {
+  return StateHashText(runtime_);
 }
 
 }  // namespace engine

@@ -19,6 +19,7 @@ class LiveScriptPorts : public ScriptPorts {
   [[nodiscard]] std::optional<std::string> TextOf(const std::string& path) override;
   [[nodiscard]] std::optional<int> PreferenceOf(const std::string& key) override;
   [[nodiscard]] std::string ActiveSceneName() override;
+  [[nodiscard]] std::string StateHash() override;
 
  private:
   /// The object at a hierarchy path in the loaded scenes, switched on or not.

@@ -69,6 +69,10 @@ bool ScriptRunner::LoadFile(const std::filesystem::path& file) {
 
 bool ScriptRunner::LoadJson(const json& script, const std::string& origin) {
   origin_ = origin;
+  if (std::optional<std::string> problem = ReadScriptStart(script, start_)) {
+    error_ = origin + ": " + *problem;
+    return false;
+  }
   const json* steps = &script;
   if (script.is_object() && script.contains("steps")) steps = &script["steps"];
   if (!steps->is_array()) {
@@ -221,6 +225,13 @@ std::string ScriptRunner::Check(const json& args) {
                 << args["textContains"] << ". ";
       }
     }
+  }
+  if (args.contains("hash")) {
+    std::string expected = args["hash"].get<std::string>();
+    std::string actual = ports_.StateHash();
+    if (actual != expected)
+      differs << "the state hash is " << Describe(actual) << ", expected " << Describe(expected)
+              << ". ";
   }
   if (args.contains("log")) {
     if (!Log::Contains(args["log"].get<std::string>()))

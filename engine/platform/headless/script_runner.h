@@ -11,6 +11,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/runtime.h"
+#include "engine/platform/headless/script_start.h"
 
 namespace engine {
 
@@ -33,6 +34,8 @@ class ScriptPorts {
   [[nodiscard]] virtual std::optional<std::string> TextOf(const std::string& path) = 0;
   [[nodiscard]] virtual std::optional<int> PreferenceOf(const std::string& key) = 0;
   [[nodiscard]] virtual std::string ActiveSceneName() = 0;
+  /// The state hash of the running scene (see state_hash.h); empty when not known.
+  [[nodiscard]] virtual std::string StateHash() { return {}; }
 };
 
 class ScriptRunner {
@@ -49,6 +52,8 @@ class ScriptRunner {
   bool Run();
 
   [[nodiscard]] const std::string& error() const { return error_; }
+  /// The start scene and seed the loaded script names, if any.
+  [[nodiscard]] const ScriptStart& start() const { return start_; }
   [[nodiscard]] int framesRun() const { return framesRun_; }
   [[nodiscard]] const std::vector<std::filesystem::path>& screenshots() const {
     return screenshots_;
@@ -80,6 +85,7 @@ class ScriptRunner {
   std::filesystem::path screenshotFolder_;
   nlohmann::json steps_ = nlohmann::json::array();
   std::string origin_;
+  ScriptStart start_;
   std::size_t stepIndex_ = 0;
   std::string error_;
   Vec2 pointer_{0, 0};
