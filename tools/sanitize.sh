@@ -45,6 +45,19 @@ for lang in pt en es; do play "basquete_book_1_$lang" "book_$lang"; done
 play basquete_book_1_again book_pt
 play first_launch back
 play basquete_book_1_back back
+# Every later book part alone from its own scene, each after its language is chosen in a data folder
+# of its own (a part read alone expects the decision total it starts from to be absent).
+for scene in Basquete_Book_2 Basquete_Book_3 Basquete_Book_4A Basquete_Book_4B Runner_Book_1 \
+  Runner_Book_2 Runner_Book_3 Runner_Book_4 Veduvad_Book_1 Veduvad_Book_2 Veduvad_Book_3 \
+  Veduvad_Book_4 Dazodoruz_Book_1 Dazodoruz_Book_2 Dazodoruz_Book_3 Dazodoruz_Book_4; do
+  part="$(echo "$scene" | tr 'A-Z' 'a-z')"
+  for lang in pt en es; do
+    play "choose_language_$lang" "${part}_$lang"
+    play "${part}_$lang" "${part}_$lang" --scene "$scene"
+  done
+done
+play runner_book_4_ending_a_pt runner_book_3_pt --scene Runner_Book_4
+play stage_list_opens_each_story stage_list --scene StageSelect
 play demo_widgets demo_widgets --scene Demo
 play fade_demo fade_demo --scene Fade_Demo_A
 play panel_demo panel_demo --scene Panel_Demo
