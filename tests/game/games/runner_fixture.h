@@ -1,0 +1,142 @@
+#pragma once
+// A small stretch of the runner's forest built from content as the level
+// scenes build it: Juju with her body, box, animator and components, a ground
+// piece, the two panels and the leaf store; a test adds what it needs
+// (a wall, a gap, leaves) and drives the pointer frame by frame.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/anim/state_animator.h"
+#include "engine/content/scene_builder.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/transform.h"
+#include "engine/physics/box_collider2d.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody2d.h"
+#include "engine/ui/input.h"
+#include "game/games/runner/ground_detection.h"
+#include "game/games/runner/runner_manager_player_data.h"
+#include "game/games/runner/runner_touch_controller.h"
+#include "game/presentation/panel_size.h"
+#include "game/register_game_types.h"
+#include "tests/support/content_fixture.h"
+
+namespace runnertest {
+
+class RunnerTest : public testsupport::ContentTest {
+ protected:
+  void SetUp() override {
+    ContentTest::SetUp();
+    Storybook::RegisterGameTypes();
+    engine::PhysicsWorld::Install(rt());
+    engine::Input::Reset();
+    MountContent();
+  }
+  void TearDown() override {
+    engine::Input::Reset();
+    ContentTest::TearDown();
+  }
+
+  void Place(const std::string& objects) {
+    std::vector<std::unique_ptr<engine::SceneObject>> roots;
+    ASSERT_TRUE(engine::SceneBuilder::BuildScene(
+        nlohmann::json::parse(R"({"objects": [)" + objects + "]}"), "floresta.json", roots))
+        << (engine::Log::Entries().empty() ? "" : engine::Log::Entries().back().message);
+    for (auto& root : roots) rt().Adopt(std::move(root));
+  }
+
+  // Juju on a long ground piece (its top at y 0), running at `speed`, with
+  // `more` objects beside her.
+  void Forest(float speed = 5, const std::string& more = "") {
+    Place(R"(
+      {"name": "Loja", "components": [{"type": "Runner_ManagerPlayerData"}]},
+      {"name": "Ground", "transform": {"position": [0, -1, 0]},
+       "components": [{"type": "BoxCollider2D", "size": [400, 2], "friction": 0}]},
+      {"name": "Rotulo", "components": [{"type": "TextLabel", "text": "x00"}]},
+      {"name": "Player", "transform": {"position": [0, 0.45, 0]},
+       "components": [
+         {"type": "Rigidbody2D", "mass": 2.1, "freezeRotation": true},
+         {"type": "BoxCollider2D", "size": [1, 0.85], "friction": 0},
+         {"type": "Runner_TouchController", "MyRB": "Player", "MyBox2D": "Player", "Ground": "Player",
+          "Anim": "Player/Figura"},
+         {"type": "Runner_RunFront", "Player_Rb": "Player", "VelocityX": )" +
+          std::to_string(speed) + R"(},
+         {"type": "_GroundDetection", "Anim": "Player/Figura", "TouchController": "Player"},
+         {"type": "_PlayerCollectItem", "TMP_FolhaCount": "Rotulo"},
+         {"type": "Runner_Antibug", "_LosePanel": "Perdeu", "_WinPanel": "Ganhou"}],
+       "children": [{"name": "Figura", "components": [{"type": "StateAnimator", "states": [
+         {"name": "Onca_Correndo", "length": 1}, {"name": "Onca_Pulando", "length": 1},
+         {"name": "Onca_Abaixando", "length": 1}, {"name": "Onca_CaindoDoPulo", "length": 0.1, "loop": false}]}]}]},
+      {"name": "Ganhou", "components": [{"type": "_PanelSize", "ContentToSize": "Ganhou/Corpo"}],
+       "children": [{"name": "Corpo", "components": [{"type": "Image"}]}]},
+      {"name": "Perdeu", "components": [{"type": "_PanelSize", "ContentToSize": "Perdeu/Corpo"}],
+       "children": [{"name": "Corpo", "components": [{"type": "Image"}]}]})" +
+          more);
+  }
+
+  engine::SceneObject& Get(const std::string& path) {
+    const std::string root = path.substr(0, path.find('/'));
+    for (const auto& r : rt().activeScene().roots()) {
+      if (r->name() != root) continue;
+      if (root == path) return *r;
+      if (engine::SceneObject* o = r->FindChild(path.substr(root.size() + 1))) return *o;
+    }
+    ADD_FAILURE() << path << " not found";
+    return rt().CreateObject("missing");
+  }
+  engine::SceneObject& player() { return Get("Player"); }
+  Storybook::Runner_TouchController& touch() {
+    return *player().GetComponent<Storybook::Runner_TouchController>();
+  }
+  Storybook::_GroundDetection& ground() {
+    return *player().GetComponent<Storybook::_GroundDetection>();
+  }
+  engine::BoxCollider2D& box() { return *player().GetComponent<engine::BoxCollider2D>(); }
+  engine::Rigidbody2D& body() { return *player().GetComponent<engine::Rigidbody2D>(); }
+  const std::string& animState() {
+    return Get("Player/Figura").GetComponent<engine::StateAnimator>()->currentState();
+  }
+  Storybook::Runner_ManagerPlayerData& store() {
+    return *Get("Loja").GetComponent<Storybook::Runner_ManagerPlayerData>();
+  }
+  bool PanelOpen(const std::string& name) {
+    return Get(name).GetComponent<Storybook::_PanelSize>()->IsPanelOpen;
+  }
+  float x() { return player().transform().position().x; }
+
+  // One frame with the pointer at a screen point, held or not.
+  void Pointer(engine::Vec2 screen, bool down) {
+    engine::Input::BeginFrame();
+    engine::Input::FeedPointer(screen, down);
+    rt().Frame(kFrame);
+  }
+  // A press at (600, 300), moved straight up by dy pixels over three frames, held there.
+  void SwipeAndHold(float dy) {
+    Pointer({600, 300}, true);
+    for (int i = 1; i <= 3; ++i) Pointer({600, 300 + dy * float(i) / 3.0f}, true);
+  }
+  void Swipe(float dy) {
+    SwipeAndHold(dy);
+    Pointer({600, 300 + dy}, false);
+  }
+  void Idle(double seconds) {
+    for (int i = 0; i < int(seconds / kFrame + 0.5); ++i) {
+      engine::Input::BeginFrame();
+      rt().Frame(kFrame);
+    }
+  }
+  // Lets Juju settle onto the ground.
+  void Land() {
+    for (int i = 0; i < 120 && !ground().OnGround; ++i) Idle(kFrame);
+    ASSERT_TRUE(ground().OnGround);
+    Idle(0.1);
+  }
+};
+
+}  // namespace runnertest
