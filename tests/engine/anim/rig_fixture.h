@@ -1,7 +1,7 @@
 #pragma once
 // A small rig for the skeletal tests: a root, a body and an arm with a hand
 // that shows a ball or not, two little pictures, and animations that turn the
-// arm, swap the hand's picture and fire an event.
+// arm, swap the hand's picture, fire an event and tint the pictures.
 #include <string>
 
 #include "engine/anim/register_anim_types.h"
@@ -32,7 +32,10 @@ inline constexpr const char* kTestRig = R"({
               "bones": {"arm": {"rotate": [{"time": 0, "value": 0, "curve": "stepped"},
                                            {"time": 0.5, "value": -90}]}},
               "slots": {"hand": {"attachment": [{"time": 0.5, "name": "hand"}]}},
-              "events": [{"time": 0.5, "name": "release"}]}}})";
+              "events": [{"time": 0.5, "name": "release"}]},
+    "fade": {"slots": {"torso": {"color": [{"time": 0, "color": "#FFFFFF"}, {"time": 1, "color": "#FF000080"}]},
+                       "hand": {"color": [{"time": 0, "color": "#00FF00"}],
+                                "alpha": [{"time": 0, "value": 1}, {"time": 1, "value": 0}]}}}}})";
 
 /// Content with the test rig at "rigs/test" and its two pictures.
 class RigContentTest : public ContentTest {

@@ -81,6 +81,20 @@ TEST_F(SkeletonAnimationTest, BuildsSpritePartsInSlotOrderPlacedThroughTheBones)
   EXPECT_EQ(held->rig(), player.rig);
 }
 
+TEST_F(SkeletonAnimationTest, SlotColourAndAlphaKeysTintTheParts) {
+  SkeletonAnimation& player = Player();
+  player.state().SetAnimation(0, "fade", false);
+  player.Advance(0.5f);
+  Color torso = player.SlotObject("torso")->GetComponent<SpriteRenderer>()->color();
+  EXPECT_NEAR(torso.g, 0.5f, 1e-3);
+  EXPECT_NEAR(torso.a, (1 + 128 / 255.0f) / 2, 1e-3);
+  // The alpha keys set the opacity over the colour keys' green.
+  Color hand = player.SlotObject("hand")->GetComponent<SpriteRenderer>()->color();
+  EXPECT_EQ(hand.g, 1);
+  EXPECT_EQ(hand.r, 0);
+  EXPECT_NEAR(hand.a, 0.5f, 1e-3);
+}
+
 TEST_F(SkeletonAnimationTest, OnACanvasBuildsImagesSizedByTheirPictures) {
   SceneObject& canvas = rt().CreateObject("Canvas");
   canvas.AddComponent<Canvas>();
