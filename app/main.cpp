@@ -8,6 +8,7 @@
 
 #include "app/app_options.h"
 #include "app/app_services.h"
+#include "app/window_trace.h"
 #include "engine/audio/mixer_audio_device.h"
 #include "engine/content/content_scene_source.h"
 #include "engine/content/registry.h"
@@ -95,6 +96,9 @@ int RunInWindow(engine::Runtime& runtime, const app::AppOptions& options,
   auto audio = engine::MixerAudioDevice::Open();
   app::InstallServices(runtime, window.CreateRenderService(), std::move(audio));
   Storybook::BackKey::Install(runtime);
+  std::shared_ptr<void> trace;
+  if (auto* render = runtime.GetService<engine::RenderService>())
+    trace = app::StartWindowTrace(runtime, *render);
   if (!LoadFirstScene(runtime, options.scene)) return 1;
   engine::RunWindowLoop(runtime, window, options.frames);
   return 0;

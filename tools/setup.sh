@@ -6,7 +6,7 @@ set -eu
 PACKAGES="build-essential cmake ninja-build pkg-config g++ \
 libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev \
 libbox2d-dev nlohmann-json3-dev libgtest-dev googletest libbenchmark-dev \
-fonts-dejavu-core xvfb xauth"
+fonts-dejavu-core xvfb xauth xdotool libgl1-mesa-dri"
 
 missing=""
 for package in $PACKAGES; do

@@ -318,7 +318,10 @@ void RenderService::DrawPlan() {
 void RenderService::DrawNow(bool present, bool planReady) {
   if (!planReady) BuildPlan();
   DrawPlan();
-  if (present && !offscreen()) SDL_RenderPresent(renderer_);
+  if (present && !offscreen()) {
+    beforePresent.Emit();
+    SDL_RenderPresent(renderer_);
+  }
   ++framesDrawn_;
   // Taken after drawing: a drawer that settles its own state while drawing
   // (text laying itself out) does not ask for another frame.
@@ -344,6 +347,13 @@ SDL_Surface* RenderService::CaptureSurface() {
     DrawNow(false);
   else if (needsRedraw())
     DrawNow(false, true);
+  SDL_Surface* surface = ReadDrawnPixels();
+  if (!offscreen()) SDL_RenderPresent(renderer_);
+  return surface;
+}
+
+SDL_Surface* RenderService::ReadDrawnPixels() {
+  if (!renderer_) return nullptr;
   int w = static_cast<int>(screenSize_.x), h = static_cast<int>(screenSize_.y);
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
   if (!surface) return nullptr;
@@ -353,7 +363,6 @@ SDL_Surface* RenderService::CaptureSurface() {
     SDL_FreeSurface(surface);
     return nullptr;
   }
-  if (!offscreen()) SDL_RenderPresent(renderer_);
   return surface;
 }
 

@@ -64,6 +64,9 @@ class RenderService : public RuntimeService {
   /// The screen's pixels as a new RGBA32 surface (drawn first when needed;
   /// the caller frees it). Null on failure.
   [[nodiscard]] SDL_Surface* CaptureSurface();
+  /// The pixels drawn so far, without drawing (a window's frame inside
+  /// beforePresent); RGBA32, freed by the caller. Null on failure.
+  [[nodiscard]] SDL_Surface* ReadDrawnPixels();
 
   /// Raycast targets under a screen point (pixels, y up), topmost first;
   /// graphics clipped away by a mask at that point are not hit.
@@ -76,6 +79,9 @@ class RenderService : public RuntimeService {
 
   /// Runs before every plan of what to draw (layout rebuilds hook in here).
   Signal<> beforeDraw;
+  /// Runs when a window frame is complete, just before it is shown (frame
+  /// checks read the pixels here).
+  Signal<> beforePresent;
 
   // RuntimeService
   void Render() override;
