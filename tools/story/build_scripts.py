@@ -247,7 +247,8 @@ def first_part_reading(scene, lang, first_launch=True, choice=None, screenshots=
     """A story's first part read from the start of the app: the language, the stage list, the book."""
     steps = open_story(story_sources.book(scene)["story"], lang, first_launch)
     part, total = read_part(scene, lang, choice, 0, lang if screenshots else None, lift_left)
-    return {"steps": steps + part + leaving(scene, total)}
+    # The app's own start: the start-up scene, which goes on to the stage list by itself later.
+    return {"scene": "Inicio", "seed": SEED, "steps": steps + part + leaving(scene, total)}
 
 
 def part_reading(scene, lang, total=0, choice=None, note=""):
