@@ -57,11 +57,12 @@ void RunAndDraw(engine::Runtime& runtime, double seconds) {
     SDL_FreeSurface(screen->CaptureSurface());
 }
 
-// A reader who has chosen a language before: the first-launch message about
-// the missing save belongs to the first launch only.
+// A reader who has chosen a language and run before: the first-launch
+// messages about the missing saves belong to the first launch only.
 void ChooseLanguage() {
   Storybook::_SaveLoadSystemCore::_Save(Storybook::_eLanguage::Portugues,
                                         Storybook::_Language::_CAMINHO);
+  Storybook::_SaveLoadSystemCore::_Save(Storybook::Runner_PlayerData{}, "PlayerData");
 }
 
 }  // namespace
