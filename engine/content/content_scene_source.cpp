@@ -5,29 +5,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/content/bounded_json.h"
 #include "engine/content/load_context.h"
 #include "engine/content/resources.h"
 #include "engine/content/scene_builder.h"
 #include "engine/core/log.h"
 
 namespace engine {
-namespace {
-
-// Parses a content file; on a syntax error, says where it is ("line 12,
-// column 5: ...") since there is no JSON path to point at yet.
-std::optional<nlohmann::json> ParseContent(const std::string& bytes, std::string& syntaxError) {
-  try {
-    return nlohmann::json::parse(bytes);
-  } catch (const nlohmann::json::parse_error& error) {
-    std::string what = error.what();
-    std::size_t text = what.find("] ");
-    syntaxError = text == std::string::npos ? what : what.substr(text + 2);
-    return std::nullopt;
-  }
-}
-
-}  // namespace
-
 ContentSceneSource::ContentSceneSource() {
   const std::string file = "scenes/build.json";
   std::optional<std::string> bytes =
@@ -37,9 +21,9 @@ ContentSceneSource::ContentSceneSource() {
     context.Error("expected the build list of scenes (file missing)");
     return;
   }
-  nlohmann::json json = nlohmann::json::parse(*bytes, nullptr, false);
-  if (json.is_discarded() || !json.is_object() || !json.contains("scenes") ||
-      !json["scenes"].is_array()) {
+  std::string parseError;
+  nlohmann::json json = ParseJsonSafely(*bytes, parseError).value_or(nlohmann::json());
+  if (!json.is_object() || !json.contains("scenes") || !json["scenes"].is_array()) {
     context.Error("expected {\"scenes\": [scene names]}");
     return;
   }
@@ -76,7 +60,7 @@ bool ContentSceneSource::Build(const std::string& name,
     return false;
   }
   std::string syntaxError;
-  std::optional<nlohmann::json> json = ParseContent(*bytes, syntaxError);
+  std::optional<nlohmann::json> json = ParseJsonSafely(*bytes, syntaxError);
   if (!json) {
     LoadContext(file).Error("expected valid JSON, found a " + syntaxError);
     return false;

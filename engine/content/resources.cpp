@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/content/bounded_json.h"
 #include "engine/content/object_template.h"
 #include "engine/content/registry.h"
 #include "engine/core/log.h"
@@ -43,10 +44,12 @@ const bool textLoaderRegistered = [] {
   Resources::RegisterLoader<ObjectTemplate>(
       {".json"},
       [](const std::string& bytes, const std::string& path) -> std::shared_ptr<ObjectTemplate> {
-        nlohmann::json root = nlohmann::json::parse(bytes, nullptr, false);
-        if (root.is_discarded() || !root.is_object()) {
+        std::string parseError;
+        nlohmann::json root = ParseJsonSafely(bytes, parseError).value_or(nlohmann::json());
+        if (!root.is_object()) {
           Log::Error(path +
-                     ".json: at /: expected a JSON object entry for the template's root object");
+                     ".json: at /: expected a JSON object entry for the template's root object" +
+                     (parseError.empty() ? std::string() : ", found " + parseError));
           return nullptr;
         }
         return std::make_shared<ObjectTemplate>(path, std::move(root));
@@ -124,9 +127,11 @@ std::shared_ptr<Record> Resources::LoadRecord(const std::string& path, std::type
       return nullptr;
     }
     LoadContext context(path + ".json");
-    nlohmann::json json = nlohmann::json::parse(*bytes, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
-      context.Error("expected a JSON object naming its record \"type\"");
+    std::string parseError;
+    nlohmann::json json = ParseJsonSafely(*bytes, parseError).value_or(nlohmann::json());
+    if (!json.is_object()) {
+      context.Error("expected a JSON object naming its record \"type\"" +
+                    (parseError.empty() ? std::string() : ", found " + parseError));
       return nullptr;
     }
     if (!json.contains("type") || !json["type"].is_string()) {

@@ -11,6 +11,7 @@
 
 #include "engine/core/log.h"
 #include "engine/prefs/atomic_file.h"
+#include "engine/prefs/bounded_read.h"
 #include "engine/prefs/data_folder.h"
 
 namespace engine {
@@ -58,15 +59,17 @@ void PreferenceStore::Load() {
   auto status = std::filesystem::symlink_status(file_, ec);
   if (status.type() == std::filesystem::file_type::not_found) return;
 
-  std::optional<std::string> text = ReadWholeFile(file_);
-  if (!text) {
-    MoveAside("the file cannot be read");
+  BoundedRead read = ReadFileUpTo(file_, kMaxFileBytes);
+  if (!read.bytes) {
+    MoveAside(read.tooLarge ? "it is larger than " + std::to_string(kMaxFileBytes) + " bytes"
+                            : std::string("the file cannot be read"));
     return;
   }
   Json document;
   try {
-    document = Json::parse(*text);
-  } catch (const Json::parse_error& error) {
+    document = Json::parse(*read.bytes);
+  } catch (const Json::exception& error) {
+    // Besides syntax errors, a number beyond the range of a double is refused.
     MoveAside(std::string("it is not valid JSON: ") + error.what());
     return;
   }
@@ -120,20 +123,34 @@ int PreferenceStore::GetInt(std::string_view key, int defaultValue) const {
   return found == values_.end() ? defaultValue : found->second;
 }
 
-bool PreferenceStore::SetInt(std::string_view key, int value) {
+bool PreferenceStore::Store(std::string_view key, int value) {
   // The file is JSON, which can only hold UTF-8 names.
   if (!IsValidUtf8(key)) {
     Log::Error("Preference not set: its key is not valid UTF-8 (store " + file_.string() + ")");
     return false;
   }
   auto found = values_.find(key);
-  if (found != values_.end()) {
-    if (found->second == value && saved_) return true;
-    found->second = value;
-  } else {
+  if (found == values_.end()) {
     values_.emplace(std::string(key), value);
+    saved_ = false;
+  } else if (found->second != value) {
+    found->second = value;
+    saved_ = false;
   }
-  return Persist();
+  return true;
+}
+
+bool PreferenceStore::SetInt(std::string_view key, int value) {
+  if (!Store(key, value)) return false;
+  return saved_ || Persist();
+}
+
+bool PreferenceStore::SetIntLater(std::string_view key, int value) {
+  return Store(key, value);
+}
+
+bool PreferenceStore::Flush() {
+  return saved_ || Persist();
 }
 
 bool PreferenceStore::DeleteKey(std::string_view key) {
@@ -166,6 +183,7 @@ PreferenceStore& StoreInUse(CurrentStore& current) {
   if (!current.store || current.followsDataFolder) {
     std::filesystem::path file = DataFolder::Path() / Preferences::kFileName;
     if (!current.store || current.store->File() != file) {
+      if (current.store) current.store->Flush();
       current.store = std::make_unique<PreferenceStore>(file);
       current.followsDataFolder = true;
     }
@@ -185,6 +203,7 @@ void Preferences::Open(const std::filesystem::path& folder) {
 void Preferences::Close() {
   auto& current = Current();
   std::lock_guard lock(current.mutex);
+  if (current.store) current.store->Flush();
   current.store.reset();
   current.followsDataFolder = false;
 }
@@ -205,6 +224,19 @@ bool Preferences::SetInt(std::string_view key, int value) {
   auto& current = Current();
   std::lock_guard lock(current.mutex);
   return StoreInUse(current).SetInt(key, value);
+}
+
+bool Preferences::SetIntLater(std::string_view key, int value) {
+  auto& current = Current();
+  std::lock_guard lock(current.mutex);
+  return StoreInUse(current).SetIntLater(key, value);
+}
+
+bool Preferences::Flush() {
+  auto& current = Current();
+  std::lock_guard lock(current.mutex);
+  // Nothing is waiting in a store that was never opened.
+  return !current.store || current.store->Flush();
 }
 
 bool Preferences::DeleteKey(std::string_view key) {

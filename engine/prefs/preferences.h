@@ -1,6 +1,7 @@
 #pragma once
 // Small persistent integer settings (volume, chosen options, progress flags),
 // kept as a human-readable JSON object of name -> integer.
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -28,11 +29,19 @@ class PreferenceStore {
   /// logged, when the file could not be written (the value is still kept for
   /// this run) or when the key is not valid UTF-8 (nothing is stored).
   bool SetInt(std::string_view key, int value);
+  /// Stores the value for this run and leaves the write to Flush(): for a
+  /// value that changes many times in a row (a slider being dragged). False,
+  /// logged, when the key is not valid UTF-8.
+  bool SetIntLater(std::string_view key, int value);
+  /// Writes values stored by SetIntLater, if any; false when the write failed.
+  bool Flush();
   /// Removes `key` and writes the file at once; false when the write failed.
   bool DeleteKey(std::string_view key);
   /// Removes every key and writes the file at once; false when the write failed.
   bool DeleteAll();
 
+  /// A store file larger than this is damaged (a real one holds a few keys).
+  static constexpr std::uintmax_t kMaxFileBytes = 1 << 20;
   /// Suffix before the number of a store that was moved aside as damaged.
   static constexpr std::string_view kDamagedSuffix = ".damaged-";
 
@@ -43,6 +52,8 @@ class PreferenceStore {
 
   std::filesystem::path file_;
   std::map<std::string, int, std::less<>> values_;
+  bool Store(std::string_view key, int value);
+
   bool writable_ = true;
   bool saved_ = true;  // False after a failed write, so an unchanged value is still retried.
 };
@@ -57,7 +68,8 @@ class Preferences {
 
   /// Opens (or reopens) the store in `folder`; it stays the current one until Close.
   static void Open(const std::filesystem::path& folder);
-  /// Forgets the current store; the next use opens the data folder's store.
+  /// Writes what is waiting and forgets the current store; the next use opens
+  /// the data folder's store.
   static void Close();
   /// As PreferenceStore::HasKey on the current store.
   [[nodiscard]] static bool HasKey(std::string_view key);
@@ -65,6 +77,10 @@ class Preferences {
   [[nodiscard]] static int GetInt(std::string_view key, int defaultValue = 0);
   /// As PreferenceStore::SetInt on the current store (written at once).
   static bool SetInt(std::string_view key, int value);
+  /// As PreferenceStore::SetIntLater on the current store.
+  static bool SetIntLater(std::string_view key, int value);
+  /// As PreferenceStore::Flush on the current store (Close flushes too).
+  static bool Flush();
   /// As PreferenceStore::DeleteKey on the current store (written at once).
   static bool DeleteKey(std::string_view key);
   /// As PreferenceStore::DeleteAll on the current store (written at once).

@@ -33,7 +33,7 @@ bool FontCache::EnsureLibrary() {
   return true;
 }
 
-const FontCache::Face& FontCache::FaceFor(bool bold) {
+FontCache::Face& FontCache::FaceFor(bool bold) {
   Face& face = bold ? bold_ : regular_;
   if (face.tried) return face;
   face.tried = true;
@@ -68,21 +68,25 @@ TTF_Font* FontCache::Get(bool bold, bool italic, int pixelSize) {
     return it->second.font;
   }
   if (!EnsureLibrary()) return nullptr;
-  const Face* face = &FaceFor(bold);
+  Face* face = &FaceFor(bold);
   bool thicken = false;
   if (!face->bytes && bold) {
     face = &FaceFor(false);
     thicken = true;
   }
   if (!face->bytes) return nullptr;
+  const char* path = face == &bold_ ? kBoldPath : kRegularPath;
   // The font reads its face from this memory while it is open; the face bytes
   // live in the cache until Clear(), after every font is closed.
   SDL_RWops* source =
       SDL_RWFromConstMem(face->bytes->data(), static_cast<int>(face->bytes->size()));
   TTF_Font* font = source ? TTF_OpenFontRW(source, 1, pixelSize) : nullptr;
   if (!font) {
-    Log::Error(std::string("Text: the font could not be opened: ") + TTF_GetError());
-    return nullptr;
+    // A face that does not open is damaged: reported once and not tried
+    // again at every draw (bold text then falls back to the regular face).
+    Log::Error(std::string("Text: the font '") + path + "' could not be opened: " + TTF_GetError());
+    face->bytes.reset();
+    return thicken || !bold ? nullptr : Get(bold, italic, pixelSize);
   }
   int style = (italic ? TTF_STYLE_ITALIC : 0) | (thicken ? TTF_STYLE_BOLD : 0);
   TTF_SetFontStyle(font, style);

@@ -49,7 +49,7 @@ class FontCache {
     TTF_Font* font = nullptr;
     std::list<Key>::iterator use;
   };
-  const Face& FaceFor(bool bold);
+  Face& FaceFor(bool bold);
   bool EnsureLibrary();
 
   Face regular_;

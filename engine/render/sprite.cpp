@@ -7,6 +7,7 @@
 
 #include "engine/content/resources.h"
 #include "engine/core/log.h"
+#include "engine/render/picture_header.h"
 
 namespace engine {
 namespace {
@@ -43,6 +44,11 @@ std::shared_ptr<Picture> Picture::FromBytes(const std::string& bytes, const std:
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!rw) return nullptr;
   bool vector = IMG_isSVG(rw) != 0;
+  if (auto problem = PictureHeaderProblem(bytes, vector)) {
+    SDL_RWclose(rw);
+    Log::Error("The picture '" + path + "' is refused: " + *problem);
+    return nullptr;
+  }
   SDL_Surface* surface = vector ? IMG_LoadSVG_RW(rw) : IMG_Load_RW(rw, 0);
   SDL_RWclose(rw);
   surface = ToRgba(surface);

@@ -92,8 +92,11 @@ void CL_AudioType::StopAll() {
   for (CL_AudioType* channel : std::vector<CL_AudioType*>(_AllEmitterList)) channel->Stop(true);
 }
 
-CL_AudioType* CL_AudioType::SetVolume(int value) {
-  engine::Preferences::SetInt(_EmitterName, value);
+CL_AudioType* CL_AudioType::SetVolume(int value, bool writeNow) {
+  if (writeNow)
+    engine::Preferences::SetInt(_EmitterName, value);
+  else
+    engine::Preferences::SetIntLater(_EmitterName, value);
   for (const auto& emitter : _AllEmiters) {
     engine::SceneObject* o = emitter.Get();
     if (!o) continue;

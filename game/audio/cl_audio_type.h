@@ -49,7 +49,9 @@ class CL_AudioType {
   CL_AudioType* Stop(bool AllofType = true);
   static void StopAll();
   // Stores value (0..100) and sets every emitter's player to value / 100.
-  CL_AudioType* SetVolume(int value);
+  // With writeNow false the store keeps it for this run and writes it at its
+  // next flush (a slider being dragged changes it at every step).
+  CL_AudioType* SetVolume(int value, bool writeNow = true);
   // The stored volume (50 written when missing), over 100 when Decimal.
   [[nodiscard]] float _GetVolume(bool Decimal = false) const;
   // _TextMessage shows PreFixo + volume + Sufixo; nothing without a label.

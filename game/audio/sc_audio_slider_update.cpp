@@ -1,6 +1,7 @@
 #include "game/audio/sc_audio_slider_update.h"
 
 #include "engine/core/log.h"
+#include "engine/prefs/preferences.h"
 #include "engine/render/text_label.h"
 #include "engine/ui/slider.h"
 #include "game/audio/cl_audio_type.h"
@@ -29,12 +30,36 @@ void Sc_AudioSliderUpdate::_StartHere() {
   listener_ = EsteSlider->onValueChanged.AddListener([this](float) { ValueChanged(); });
 }
 
+namespace {
+constexpr const char* kFlushRoutine = "FlushWhenQuiet";
+}  // namespace
+
 void Sc_AudioSliderUpdate::ValueChanged() {
   if (!Cl_TipoAudio || !EsteSlider) return;
-  Cl_TipoAudio->SetVolume(static_cast<int>(EsteSlider->value()));
+  Cl_TipoAudio->SetVolume(static_cast<int>(EsteSlider->value()), false);
+  StopRoutine(kFlushRoutine);
+  if (isActiveAndEnabled())
+    StartRoutine(FlushWhenQuiet(), kFlushRoutine);
+  else
+    engine::Preferences::Flush();
+}
+
+engine::Routine Sc_AudioSliderUpdate::FlushWhenQuiet() {
+  // Real time: a paused game still saves the volume set in its menu.
+  co_await engine::WaitRealSeconds(kQuietSeconds);
+  engine::Preferences::Flush();
+}
+
+void Sc_AudioSliderUpdate::OnSwitchOff() {
+  engine::Preferences::Flush();
+}
+
+void Sc_AudioSliderUpdate::OnQuit() {
+  engine::Preferences::Flush();
 }
 
 void Sc_AudioSliderUpdate::OnDestroyed() {
+  engine::Preferences::Flush();
   // The slider may outlive this component: it must not call into it.
   if (EsteSlider && listener_) EsteSlider->onValueChanged.RemoveListener(*listener_);
   listener_.reset();

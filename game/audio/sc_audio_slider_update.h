@@ -6,6 +6,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/core/routine.h"
 #include "game/audio/si_audio_manger.h"
 
 namespace engine {
@@ -24,15 +25,22 @@ class Sc_AudioSliderUpdate : public engine::Component {
   // Set-up by the audio manager: finds the slider and the channel, shows the
   // stored volume, then listens (so showing it stores nothing).
   void _StartHere();
-  // The slider moved: the channel stores the whole part of its value.
+  // The slider moved: the channel stores the whole part of its value. A
+  // drag changes it at every step, so the file is written once the slider
+  // has rested for kQuietSeconds, or when this slider goes away or the app quits.
   void ValueChanged();
 
+  void OnSwitchOff() override;
   void OnDestroyed() override;
+  void OnQuit() override;
+
+  static constexpr double kQuietSeconds = 0.5;
 
  private:
   friend void RegisterAudioTypes(engine::Registry& registry);
   void _AtualizarTexto();
   void SliderConfig();
+  engine::Routine FlushWhenQuiet();
 
   engine::Ref<engine::TextLabel> TX_TipoAudio;
   SI_AudioManger::_TipoAudio NomeTipoAudio = SI_AudioManger::_TipoAudio::EfeitosSonoros;

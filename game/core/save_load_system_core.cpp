@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/prefs/atomic_file.h"
+#include "engine/prefs/bounded_read.h"
 #include "engine/prefs/data_folder.h"
 #include "engine/prefs/nrbf.h"
 
@@ -21,6 +22,10 @@ bool IsValidSaveName(const std::string& name) {
 std::filesystem::path SaveFile(const std::string& name) {
   return engine::DataFolder::Path() / (name + ".dat");
 }
+
+// A save holds one number in a few hundred bytes; anything much larger is
+// not ours and is not read into memory.
+constexpr std::uintmax_t kMaxSaveBytes = 64 * 1024;
 
 void RefuseName(const std::string& name) {
   engine::Log::Error("Nome de save inválido: " + name);
@@ -55,13 +60,14 @@ std::optional<int32_t> _SaveLoadSystemCore::ReadInt32(const std::string& pathNam
     engine::Log::Warning("Arquivo não encontrado no diretório: " + file.string());
     return std::nullopt;
   }
-  std::optional<std::string> bytes = engine::ReadWholeFile(file);
-  if (!bytes) {
+  engine::BoundedRead bytes = engine::ReadFileUpTo(file, kMaxSaveBytes);
+  if (!bytes.bytes) {
     engine::Log::Error("Arquivo de save inválido em " + file.string() +
-                       ": não foi possível ler o arquivo");
+                       (bytes.tooLarge ? ": maior que " + std::to_string(kMaxSaveBytes) + " bytes"
+                                       : std::string(": não foi possível ler o arquivo")));
     return std::nullopt;
   }
-  engine::NrbfRead read = engine::ReadSingleInt32Class(*bytes, className, memberName);
+  engine::NrbfRead read = engine::ReadSingleInt32Class(*bytes.bytes, className, memberName);
   if (!read) {
     engine::Log::Error("Arquivo de save inválido em " + file.string() + ": " + read.error);
     return std::nullopt;

@@ -87,6 +87,10 @@ TEST_F(PreferenceStoreTest, DamagedStoreIsKeptAsideAndTheStoreStartsEmpty) {
       {"too small", R"({"volume": -2147483649})"},
       {"huge unsigned", R"({"volume": 18446744073709551615})"},
       {"not UTF-8", "{\"vol\xff\": 3}"},
+      {"integer beyond any number type", "{\"volume\": 1" + std::string(400, '0') + "}"},
+      {"exponent beyond a double", R"({"volume": 1e400})"},
+      {"larger than a store can be",
+       "{\"volume\": 3, \"pad\": \"" + std::string(PreferenceStore::kMaxFileBytes, ' ') + "\"}"},
   };
   int n = 0;
   for (const Case& c : cases) {
@@ -129,6 +133,22 @@ TEST_F(PreferenceStoreTest, KeyThatJsonCannotHoldIsRefused) {
   EXPECT_EQ(PreferenceStore(file_).GetInt("ok"), 1);
 }
 
+// A value set many times in a row (a slider drag) is written once, at the
+// flush, and a closing store writes what is still waiting.
+TEST_F(PreferenceStoreTest, ValuesSetLaterAreWrittenAtTheFlush) {
+  PreferenceStore store(file_);
+  for (int volume = 0; volume <= 40; ++volume) EXPECT_TRUE(store.SetIntLater("volume", volume));
+  EXPECT_EQ(store.GetInt("volume"), 40);
+  EXPECT_FALSE(std::filesystem::exists(file_));
+  EXPECT_TRUE(store.Flush());
+  EXPECT_EQ(PreferenceStore(file_).GetInt("volume"), 40);
+
+  // A value set at once writes the waiting ones with it.
+  store.SetIntLater("volume", 41);
+  store.SetInt("page", 2);
+  EXPECT_EQ(PreferenceStore(file_).GetInt("volume"), 41);
+}
+
 // The shared store follows the data folder until a folder is opened on
 // purpose, so a new data folder never sees the old folder's values.
 class PreferencesTest : public ::testing::Test {
@@ -151,6 +171,17 @@ TEST_F(PreferencesTest, FirstUseOpensTheDataFolderStore) {
   EXPECT_EQ(Preferences::GetInt("page"), 4);
   EXPECT_TRUE(Preferences::DeleteKey("page"));
   EXPECT_FALSE(PreferenceStore(first_.Path() / "preferences.json").HasKey("page"));
+}
+
+TEST_F(PreferencesTest, WaitingValuesAreWrittenWhenTheStoreIsClosedOrLeft) {
+  Preferences::SetIntLater("Musica", 30);
+  Preferences::Close();
+  EXPECT_EQ(PreferenceStore(first_.Path() / "preferences.json").GetInt("Musica"), 30);
+
+  Preferences::SetIntLater("Musica", 31);
+  DataFolder::SetPath(second_.Path());
+  EXPECT_EQ(Preferences::GetInt("Musica", -1), -1);
+  EXPECT_EQ(PreferenceStore(first_.Path() / "preferences.json").GetInt("Musica"), 31);
 }
 
 TEST_F(PreferencesTest, FollowsTheDataFolderUnlessOpenedExplicitly) {

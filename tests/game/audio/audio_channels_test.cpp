@@ -148,6 +148,29 @@ TEST_F(AudioChannelsTest, SettingUpASliderStoresNothingAndItsValueIsCutToAWholeN
   EXPECT_EQ(Preferences::GetInt("Musica"), 30);
 }
 
+// A drag moves the slider at every frame: the store is written once the
+// slider rests, and a change not yet written is written when the scene goes.
+TEST_F(AudioChannelsTest, ADraggedSliderIsWrittenWhenItRestsOrItsSceneGoes) {
+  AddScene("Menu", MenuScene(0));
+  AddScene("Other", R"({"objects": []})");
+  Load("Menu");
+  auto stored = [&] {
+    return engine::PreferenceStore(dataDir() / engine::Preferences::kFileName).GetInt("Musica", -1);
+  };
+  for (int volume = 51; volume <= 80; ++volume) {
+    SliderAt("Music Slider").SetValue(static_cast<float>(volume));
+    Frames(1);
+  }
+  EXPECT_EQ(Preferences::GetInt("Musica"), 80);
+  EXPECT_EQ(stored(), 50) << "nothing written while the slider moves";
+  Frames(static_cast<int>(Storybook::Sc_AudioSliderUpdate::kQuietSeconds / kFrame) + 2);
+  EXPECT_EQ(stored(), 80);
+
+  SliderAt("Music Slider").SetValue(20);
+  Load("Other");
+  EXPECT_EQ(stored(), 20);
+}
+
 TEST_F(AudioChannelsTest, MovingASliderBeforeItsChannelPlayedReportsTheMissingPlayerOnce) {
   AddScene("Menu", MenuScene(0));
   Load("Menu");

@@ -105,6 +105,18 @@ TEST_F(SaveLoadTest, DamagedSaveGivesTheDefaultAndIsLeftAlone) {
   }
 }
 
+// A huge file (sparse, so the test costs no disk) is refused from its size
+// without being read into memory, and left in place.
+TEST_F(SaveLoadTest, AHugeSaveIsRefusedWithoutReadingIt) {
+  WriteRaw(File("SysLanguage"), "");
+  std::filesystem::resize_file(File("SysLanguage"), std::uintmax_t{1} << 30);
+  EXPECT_EQ(_SaveLoadSystemCore::_Load("SysLanguage", _eLanguage::Portugues),
+            _eLanguage::Portugues);
+  EXPECT_TRUE(
+      Log::Contains("Arquivo de save inválido em " + File("SysLanguage").string() + ": maior que"));
+  EXPECT_EQ(std::filesystem::file_size(File("SysLanguage")), std::uintmax_t{1} << 30);
+}
+
 TEST_F(SaveLoadTest, MissingSaveGivesTheDefaultAndIsNotCreated) {
   EXPECT_EQ(_SaveLoadSystemCore::_Load("Runner", Runner_PlayerData{9}).Folhas, 9);
   EXPECT_TRUE(Log::Contains("Arquivo não encontrado no diretório: " + File("Runner").string()));

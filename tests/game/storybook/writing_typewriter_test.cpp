@@ -14,6 +14,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/render/rich_text_label.h"
 #include "engine/render/text_types.h"
+#include "engine/render/text_utf8.h"
 #include "engine/ui/pointer_events.h"
 #include "game/core/save_load_system_core.h"
 #include "game/localisation/language.h"
@@ -486,6 +487,25 @@ TEST_F(WritingTest, AStageIsTypedInTheCurrentLanguageAlsoAfterBeingSwitchedAgain
   stage->GetComponent<BookScript_TexteAppend>()->_StartWrite();
   Step(60);
   EXPECT_EQ(Shown(object), "Oi and Téo");
+}
+
+// Bytes that are not UTF-8 (a lead byte before another lead byte, a sequence
+// cut short, stray continuation bytes) type out in one step per character
+// and hand over, the label ending on the text with U+FFFD for each bad byte.
+TEST_F(WritingTest, TextsThatAreNotUtf8TypeOutAndHandOver) {
+  const std::string texts[] = {"\xE2\xE2", "hoop!\xE2\x82", "Oi\xE2\x82 Teo",
+                               "\x80\x80"
+                               "a",
+                               "\xF0\x9F\x98"
+                               "A<b>\xE2</b>"};
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(testing::PrintToString(text));
+    Typing typing = TypeOut(Page("Pagina", text, true));
+    EXPECT_EQ(typing.ends, 1);
+    ASSERT_FALSE(typing.shown.empty());
+    EXPECT_EQ(typing.shown.back(), engine::utf8::Sanitize(text));
+    EXPECT_LE(typing.shown.size(), text.size());
+  }
 }
 
 }  // namespace

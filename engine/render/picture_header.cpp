@@ -1,0 +1,130 @@
+#include "engine/render/picture_header.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+namespace engine {
+namespace {
+
+std::uint32_t BigEndian32(std::string_view bytes, std::size_t at) {
+  std::uint32_t value = 0;
+  for (std::size_t i = 0; i < 4; ++i)
+    value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
+  return value;
+}
+
+bool IsSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// The value of attribute `name` inside the element text `tag`.
+std::optional<std::string_view> Attribute(std::string_view tag, std::string_view name) {
+  for (std::size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
+    if (at == 0 || !IsSpace(tag[at - 1])) continue;
+    std::size_t pos = at + name.size();
+    while (pos < tag.size() && IsSpace(tag[pos])) ++pos;
+    if (pos >= tag.size() || tag[pos] != '=') continue;
+    ++pos;
+    while (pos < tag.size() && IsSpace(tag[pos])) ++pos;
+    if (pos >= tag.size() || (tag[pos] != '"' && tag[pos] != '\'')) continue;
+    std::size_t end = tag.find(tag[pos], pos + 1);
+    if (end == std::string_view::npos) return std::nullopt;
+    return tag.substr(pos + 1, end - pos - 1);
+  }
+  return std::nullopt;
+}
+
+// A length in pixels at 96 dots per inch; a percentage is of `whole`.
+std::optional<double> Length(std::string_view text, double whole) {
+  std::string value(text);
+  char* end = nullptr;
+  double number = std::strtod(value.c_str(), &end);
+  if (end == value.c_str() || !std::isfinite(number)) return std::nullopt;
+  std::string_view unit(end);
+  while (!unit.empty() && IsSpace(unit.back())) unit.remove_suffix(1);
+  double scale = 1;
+  if (unit.empty() || unit == "px")
+    scale = 1;
+  else if (unit == "pt")
+    scale = 96.0 / 72.0;
+  else if (unit == "pc")
+    scale = 16;
+  else if (unit == "mm")
+    scale = 96.0 / 25.4;
+  else if (unit == "cm")
+    scale = 96.0 / 2.54;
+  else if (unit == "in")
+    scale = 96;
+  else if (unit == "em")
+    scale = 16;
+  else if (unit == "ex")
+    scale = 8;
+  else if (unit == "%")
+    scale = whole / 100.0;
+  else
+    return std::nullopt;
+  return std::fabs(number * scale);
+}
+
+}  // namespace
+
+std::optional<DeclaredSize> PngSize(std::string_view bytes) {
+  static constexpr std::string_view kSignature("\x89PNG\r\n\x1a\n", 8);
+  // Signature, then the first chunk: its length, "IHDR", width, height.
+  if (bytes.size() < 24 || bytes.substr(0, 8) != kSignature || bytes.substr(12, 4) != "IHDR")
+    return std::nullopt;
+  return DeclaredSize{static_cast<double>(BigEndian32(bytes, 16)),
+                      static_cast<double>(BigEndian32(bytes, 20))};
+}
+
+std::optional<DeclaredSize> SvgSize(std::string_view bytes) {
+  std::size_t open = bytes.find("<svg");
+  if (open == std::string_view::npos) return std::nullopt;
+  std::size_t close = bytes.find('>', open);
+  std::string_view tag = bytes.substr(open, close == std::string_view::npos ? close : close - open);
+
+  DeclaredSize box;
+  bool hasBox = false;
+  if (auto viewBox = Attribute(tag, "viewBox")) {
+    std::string numbers(*viewBox);
+    for (char& c : numbers)
+      if (c == ',') c = ' ';
+    const char* at = numbers.c_str();
+    double values[4] = {0, 0, 0, 0};
+    int read = 0;
+    for (; read < 4; ++read) {
+      char* end = nullptr;
+      values[read] = std::strtod(at, &end);
+      if (end == at) break;
+      at = end;
+    }
+    if (read == 4 && std::isfinite(values[2]) && std::isfinite(values[3])) {
+      box = {std::fabs(values[2]), std::fabs(values[3])};
+      hasBox = true;
+    }
+  }
+  auto width = Attribute(tag, "width");
+  auto height = Attribute(tag, "height");
+  std::optional<double> w = width ? Length(*width, box.width) : std::nullopt;
+  std::optional<double> h = height ? Length(*height, box.height) : std::nullopt;
+  if (w && h) return DeclaredSize{*w, *h};
+  if (hasBox) return DeclaredSize{w.value_or(box.width), h.value_or(box.height)};
+  return std::nullopt;
+}
+
+std::optional<std::string> PictureHeaderProblem(std::string_view bytes, bool isSvg) {
+  std::optional<DeclaredSize> size = isSvg ? SvgSize(bytes) : PngSize(bytes);
+  if (!size)
+    return isSvg ? "the SVG declares no size (width and height, or a viewBox)"
+                 : "it is not a PNG or SVG picture";
+  auto whole = [](double v) { return std::to_string(static_cast<long long>(std::ceil(v))); };
+  if (!(size->width <= kMaxPictureSide && size->height <= kMaxPictureSide &&
+        size->width * size->height <= kMaxPicturePixels))
+    return "it declares " + whole(size->width) + " x " + whole(size->height) +
+           " pixels, more than the " + whole(kMaxPictureSide) + " per side and " +
+           whole(kMaxPicturePixels) + " in all a picture may have";
+  return std::nullopt;
+}
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+// The size a picture file declares, read from its header before anything is
+// decoded, so that a file declaring a huge picture is refused instead of
+// taking the memory (and time) to decode it.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// Width and height in pixels as the file declares them.
+struct DeclaredSize {
+  double width = 0;
+  double height = 0;
+};
+
+/// Largest side and area a picture may declare; the app's pictures are far smaller.
+inline constexpr double kMaxPictureSide = 8192;
+inline constexpr double kMaxPicturePixels = 4096.0 * 4096.0;
+
+/// A PNG's size from its header (nullopt when the bytes are not a PNG header).
+[[nodiscard]] std::optional<DeclaredSize> PngSize(std::string_view bytes);
+/// An SVG's size from its root element: width and height (px, pt, pc, mm, cm,
+/// in, em, ex), else the viewBox (nullopt when it declares neither).
+[[nodiscard]] std::optional<DeclaredSize> SvgSize(std::string_view bytes);
+
+/// Why the picture must not be decoded, or nullopt when it may be: too large
+/// a declared size, no declared size, or a format other than PNG and SVG.
+[[nodiscard]] std::optional<std::string> PictureHeaderProblem(std::string_view bytes, bool isSvg);
+
+}  // namespace engine

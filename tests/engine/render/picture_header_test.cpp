@@ -1,0 +1,72 @@
+// Pictures that declare a size too large to decode are refused from their
+// header, with the file named, before any memory is taken for them.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/render/picture_header.h"
+#include "engine/render/sprite.h"
+
+namespace engine {
+namespace {
+
+// A PNG signature and header chunk declaring the size; no pixel data follows.
+std::string PngHeader(std::uint32_t width, std::uint32_t height) {
+  std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+  for (std::uint32_t v : {width, height})
+    for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>((v >> shift) & 0xFF);
+  bytes += std::string("\x08\x06\0\0\0", 5);
+  return bytes + std::string(4, '\0');
+}
+
+std::string Svg(const std::string& attributes) {
+  return R"(<?xml version="1.0"?><svg xmlns="http://www.w3.org/2000/svg" )" + attributes +
+         R"(><rect width="10" height="10"/></svg>)";
+}
+
+TEST(PictureHeaderTest, HugePicturesAreRefusedNamingTheFile) {
+  const struct {
+    const char* what;
+    std::string bytes;
+    const char* message;
+  } cases[] = {
+      {"PNG of 30,000 x 30,000", PngHeader(30000, 30000), "declares 30000 x 30000 pixels"},
+      {"PNG wide and flat", PngHeader(100000, 1), "declares 100000 x 1 pixels"},
+      {"SVG of 20,000 x 20,000", Svg(R"(width="20000" height="20000")"), "declares 20000 x 20000"},
+      {"SVG sized by its viewBox", Svg(R"(viewBox="0 0 20000 20000")"), "declares 20000 x 20000"},
+      {"SVG in metres of millimetres", Svg(R"(width="3000mm" height="10mm")"), "declares 11339 x"},
+      {"SVG without a size", Svg(""), "declares no size"},
+      {"neither PNG nor SVG", "GIF89a\x10\x27\x10\x27", "not a PNG or SVG"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Log::Clear();
+    EXPECT_EQ(Picture::FromBytes(c.bytes, "pictures/huge"), nullptr);
+    EXPECT_TRUE(Log::Contains("The picture 'pictures/huge' is refused"));
+    EXPECT_TRUE(Log::Contains(c.message)) << Log::Entries().back().message;
+  }
+}
+
+TEST(PictureHeaderTest, DeclaredSvgSizesFollowTheirUnits) {
+  const struct {
+    std::string attributes;
+    double width, height;
+  } cases[] = {
+      {R"(width="40" height="20" viewBox="0 0 400 200")", 40, 20},
+      {R"(width="1in" height="72pt")", 96, 96},
+      {R"(width = '50%' height="100%" viewBox="0,0,200,100")", 100, 100},
+      {R"(viewBox="0 0 300 150" stroke-width="9000")", 300, 150},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.attributes);
+    std::optional<DeclaredSize> size = SvgSize(Svg(c.attributes));
+    ASSERT_TRUE(size);
+    EXPECT_NEAR(size->width, c.width, 1e-9);
+    EXPECT_NEAR(size->height, c.height, 1e-9);
+  }
+  EXPECT_EQ(PictureHeaderProblem(PngHeader(64, 32), false), std::nullopt);
+}
+
+}  // namespace
+}  // namespace engine
