@@ -367,7 +367,9 @@ TEST_F(BookLayBackTest, AnEmptyTextHandsOverAtOnceAndTheSpreadUnlocks) {
     ASSERT_TRUE(book_->interactable);
     EXPECT_EQ(Shown(book_->LeftNext), Writer(book_->LeftNext)->TextToWrite());
     EXPECT_EQ(Shown(book_->RightNext), Writer(book_->RightNext)->TextToWrite());
-    if (c.emptyLeft && !c.emptyRight) EXPECT_FALSE(Shown(book_->RightNext).empty());
+    if (c.emptyLeft && !c.emptyRight) {
+      EXPECT_FALSE(Shown(book_->RightNext).empty());
+    }
     TurnForward();
     EXPECT_EQ(book_->currentPage, 3);
   }
