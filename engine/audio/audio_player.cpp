@@ -4,10 +4,26 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_service.h"
+#include "engine/content/registry.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 
 namespace engine {
+
+void AudioPlayer::Describe(ComponentType<AudioPlayer>& type) {
+  type.Name("AudioPlayer")
+      .Field("clip", &AudioPlayer::clip_)
+      .Field("volume", &AudioPlayer::volume_)
+      .Field("loop", &AudioPlayer::loop_)
+      .Field("mute", &AudioPlayer::mute_)
+      .Field("playOnStart", &AudioPlayer::playOnStart_)
+      .Operation("Play", &AudioPlayer::Play)
+      .Operation("Stop", &AudioPlayer::Stop)
+      .Operation("Pause", &AudioPlayer::Pause)
+      .Operation("UnPause", &AudioPlayer::UnPause)
+      .Operation("SetVolume", &AudioPlayer::SetVolume)
+      .Operation("SetMute", &AudioPlayer::SetMute);
+}
 
 AudioPlayer::~AudioPlayer() {
   // Normally stopped when switched off; this covers teardown without callbacks.

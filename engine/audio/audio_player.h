@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/audio/audio_device.h"
+#include "engine/content/type_description.h"
 #include "engine/core/component.h"
 
 namespace engine {
@@ -15,6 +16,7 @@ void RegisterAudioTypes();
 class AudioPlayer : public Component {
  public:
   AudioPlayer() = default;
+  static void Describe(ComponentType<AudioPlayer>& type);
   ~AudioPlayer() override;
 
   /// The clip Play starts.
@@ -53,7 +55,6 @@ class AudioPlayer : public Component {
   void OnSwitchOff() override;
 
  private:
-  friend void RegisterAudioTypes();
   /// The device of the voice, or nullptr when there is no live voice.
   [[nodiscard]] AudioDevice* VoiceDevice() const;
   [[nodiscard]] float EffectiveVolume() const { return mute_ ? 0.0f : volume_; }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/core/log.h"
+#include "engine/core/run_reset.h"
 
 namespace engine {
 namespace {
@@ -20,6 +21,7 @@ Runtime::Runtime()
     : activeScene_(std::make_unique<Scene>("Untitled", -1)),
       persistentScene_(std::make_unique<Scene>("KeptAcrossLoads", -1)) {
   current = this;
+  RunReset::RunAll();
 }
 
 Runtime::~Runtime() {

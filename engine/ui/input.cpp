@@ -3,6 +3,8 @@
 #include <array>
 #include <cctype>
 
+#include "engine/core/run_reset.h"
+
 namespace engine {
 namespace {
 
@@ -86,6 +88,11 @@ void Input::FeedText(std::string_view text) {
 void Input::Reset() {
   state() = State{};
 }
+
+namespace {
+// A new run starts with nothing held and nothing typed.
+const bool kResetWithEachRun = (RunReset::Add(&Input::Reset), true);
+}  // namespace
 
 Key Input::KeyFromName(std::string_view name) {
   std::string lower;
