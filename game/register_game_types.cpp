@@ -11,6 +11,7 @@
 #include "game/console/register_console_types.h"
 #include "game/core/register_core_types.h"
 #include "game/games/basketball/register_basketball_types.h"
+#include "game/games/dance-steps/register_dance_steps_types.h"
 #include "game/games/runner/register_runner_types.h"
 #include "game/localisation/register_localisation_types.h"
 #include "game/presentation/register_presentation_types.h"
@@ -44,6 +45,7 @@ void RegisterGameTypes() {
   RegisterConsoleTypes(registry);
   RegisterBasketballTypes(registry);
   RegisterRunnerTypes(registry);
+  RegisterDanceStepsTypes(registry);
 }
 
 }  // namespace Storybook

@@ -20,10 +20,12 @@
 #include "game/presentation/sc_call_scene.h"
 #include "game/presentation/sc_world_size_cam_ajust.h"
 #include "game/presentation/scene_helpers.h"
+#include "game/presentation/veduvad_sc_number_up.h"
 
 namespace Storybook {
 
 void RegisterPresentationTypes(engine::Registry& registry) {
+  registry.Add<Veduvad_Sc_NumberUp>();
   registry.Enum<eAnimTipo>(
       "eAnimTipo",
       {{"Fade", eAnimTipo::Fade}, {"Size", eAnimTipo::Size}, {"Move", eAnimTipo::Move}});

@@ -1,0 +1,35 @@
+#include "game/games/dance-steps/veduvad_pontos.h"
+
+#include "engine/content/registry.h"
+#include "engine/core/scene_object.h"
+
+namespace Storybook {
+
+std::string PointsText(int points, int target) {
+  return std::to_string(points) + " / " + std::to_string(target);
+}
+
+void Veduvad_Pontos::OnStart() {
+  TP_here = object().GetComponent<engine::TextGraphic>();
+  _AddPoints(0);
+}
+
+void Veduvad_Pontos::_AddPoints(int value) {
+  Points += value;
+  if (engine::TextGraphic* label = TP_here.Get()) label->SetText(PointsText(Points, _Points2Win));
+  CheckWin();
+}
+
+void Veduvad_Pontos::CheckWin() {
+  if (Points >= _Points2Win) OnWin.Invoke();
+}
+
+void Veduvad_Pontos::Describe(engine::ComponentType<Veduvad_Pontos>& type) {
+  type.Name("Veduvad_Pontos")
+      .Field("_Points2Win", &Veduvad_Pontos::_Points2Win)
+      .Field("OnWin", &Veduvad_Pontos::OnWin)
+      .Field("Points", &Veduvad_Pontos::Points)
+      .Operation("_AddPoints", &Veduvad_Pontos::_AddPoints);
+}
+
+}  // namespace Storybook

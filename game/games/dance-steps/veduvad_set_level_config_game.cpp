@@ -1,0 +1,57 @@
+#include "game/games/dance-steps/veduvad_set_level_config_game.h"
+
+#include "engine/anim/tweens.h"
+#include "engine/content/registry.h"
+#include "engine/core/runtime.h"
+#include "engine/prefs/preferences.h"
+#include "game/games/dance-steps/scene_config_veduvad.h"
+#include "game/games/dance-steps/veduvad_pontos.h"
+
+namespace Storybook {
+
+std::optional<VeduvadLevelRow> VeduvadLevel(int level) {
+  switch (level) {
+    case 1:
+      return VeduvadLevelRow{1500, 0.8f, 90};
+    case 2:
+      return VeduvadLevelRow{2000, 0.6f, 80};
+    case 3:
+      return VeduvadLevelRow{3000, 0.4f, 70};
+    default:
+      return std::nullopt;
+  }
+}
+
+void Veduvad_SetLevelConfigGame::OnStart() {
+  _LevelHere = engine::Preferences::GetInt(SceneConfig_Veduvad::_StrVeduvadLevel, 0);
+  SetLevel(_LevelHere);
+}
+
+void Veduvad_SetLevelConfigGame::SetLevel(int Level) {
+  const std::optional<VeduvadLevelRow> row = VeduvadLevel(Level);
+  // Any other level plays with the scene's own values.
+  if (!row) return;
+  if (Veduvad_Pontos* points = PointManager.Get()) points->_Points2Win = row->pointsToWin;
+  // Only the period: the beat under way keeps its own time.
+  if (engine::Countdown* respawn = RespownTime.Get()) respawn->SetStartValue(row->respawnSeconds);
+  if (engine::Countdown* game = GameTime.Get()) {
+    game->SetStartValue(row->gameSeconds);
+    game->SetCurrentTime(row->gameSeconds);
+  }
+}
+
+void Veduvad_SetLevelConfigGame::_ContinueHistory() {
+  engine::Tweens::Reset();
+  engine::Runtime::Current().LoadScene("Veduvad_Book_" + std::to_string(_LevelHere + 1));
+}
+
+void Veduvad_SetLevelConfigGame::Describe(engine::ComponentType<Veduvad_SetLevelConfigGame>& type) {
+  type.Name("Veduvad_SetLevelConfigGame")
+      .Field("PointManager", &Veduvad_SetLevelConfigGame::PointManager)
+      .Field("RespownTime", &Veduvad_SetLevelConfigGame::RespownTime)
+      .Field("GameTime", &Veduvad_SetLevelConfigGame::GameTime)
+      .Operation("SetLevel", &Veduvad_SetLevelConfigGame::SetLevel)
+      .Operation("_ContinueHistory", &Veduvad_SetLevelConfigGame::_ContinueHistory);
+}
+
+}  // namespace Storybook

@@ -1,0 +1,57 @@
+// The dance game played by its scripts (assets/scripts/veduvad_game_*.json):
+// every level won by pressing the button under each falling arrow as it
+// passes (the generator draws the lanes from the script's seed as the game
+// does), level 1 lost to the clock and tried again, and the whole story from
+// the stage list to its last page (assets/scripts/veduvad_road.json).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "tests/e2e/scripted_app.h"
+#include "tests/support/runtime_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class DanceGameTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    data_ = testsupport::MakeTempFolder("dance-data");
+    shots_ = testsupport::MakeTempFolder("dance-shots");
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    fs::remove_all(data_, ignored);
+    fs::remove_all(shots_, ignored);
+  }
+  testsupport::AppRun Play(const std::string& script) {
+    return e2e::PlayScript(script, data_, shots_, {});
+  }
+  fs::path data_;
+  fs::path shots_;
+};
+
+TEST_F(DanceGameTest, EachLevelIsWonByPressingUnderTheArrows) {
+  for (int level : {1, 2, 3}) {
+    const std::string name = "veduvad_game_" + std::to_string(level);
+    const testsupport::AppRun run = Play(name + ".json");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    for (const char* shot : {"_mid_play", "_later", "_win"})
+      EXPECT_TRUE(fs::exists(shots_ / (name + shot + ".png"))) << name << shot;
+  }
+}
+
+TEST_F(DanceGameTest, LevelOneIsLostToTheClockThenPlayedAgainAndWon) {
+  const testsupport::AppRun run = Play("veduvad_game_1_lose_retry.json");
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_TRUE(fs::exists(shots_ / "veduvad_game_lose.png"));
+}
+
+TEST_F(DanceGameTest, TheStoryIsReadAndPlayedFromTheStageListToItsLastPage) {
+  const testsupport::AppRun run = Play("veduvad_road.json");
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+}
+
+}  // namespace

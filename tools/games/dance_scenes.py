@@ -1,0 +1,194 @@
+#!/usr/bin/env python3
+"""Writes the dance game's three level scenes (assets/scenes/Veduvad_Game_N.json) and its floating
+number (assets/templates/dance_number.json): a night stage with four lanes in the step colours,
+step arrows falling down them, four big buttons at the bottom and Vevé and her three friends
+dancing beside the lanes. A press on a button takes the arrow over it: +20 and the button's dancer
+steps; a press with no arrow there costs 5. The furniture (pause, win and time's-up panels) is the
+shared game panels template.
+
+The world unit is one screen pixel (the camera shows 1280 x 720 units), so the reach of a button
+(17 units) and the arrows' fall to y -100 are in pixels.
+
+  python3 tools/games/dance_scenes.py
+
+A scene's start runs in this order: its SceneConfig_Veduvad writes the level (from the start events
+of the systems object, which starts first), then the level set-up reads it back.
+"""
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.abspath(os.path.join(HERE, "..", ".."))
+ASSETS = os.path.join(ROOT, "assets")
+sys.path.insert(0, os.path.join(ROOT, "tools", "story"))
+sys.path.insert(0, os.path.join(ROOT, "tools", "art"))
+import scene_json  # noqa: E402
+import dance_art as ART  # noqa: E402
+sys.path.insert(0, HERE)
+from basketball_scenes import add_to_build  # noqa: E402
+
+PICS = "pictures/games/dance/"
+CAMERA = (0, 240)            # the camera's middle; it shows y -120 to 600
+LANE_X = [-225, -75, 75, 225]
+SPAWN_Y = 640                # where the arrows appear (just above the screen)
+FALL_TO = -100               # where they end (the spawner's bottom)
+FALL_SECONDS = 2.5
+BUTTON_Y = -40
+BUTTON_BOX = (130, 120)
+ITEM_RADIUS = 40
+REACH = 17
+PANELS = "Interface/Paineis"
+POINTS = "Interface/Pontos/Texto"
+CLOCK = "Interface/Relogio/Texto"
+# Per level: the target, the period between arrows and the game's time (the level set-up's table).
+LEVELS = {1: (1500, 0.8, 90), 2: (2000, 0.6, 80), 3: (3000, 0.4, 70)}
+# Where each dancer stands (feet), her size and which button she dances to.
+DANCERS = [(-530, 30, 1.15), (-395, 250, 0.85), (395, 250, 0.85), (530, 30, 1.15)]
+SCALE = 100                  # world pictures are drawn at 100 pixels a unit
+
+
+def call(path, component, op, arg=None):
+    c = {"target": path, "component": component, "call": op}
+    if arg is not None:
+        c["arg"] = arg
+    return c
+
+
+def picture(name, file, position, order, extra=(), children=(), active=True):
+    entry = {"name": name, "transform": {"position": list(position)}}
+    if not active:
+        entry["active"] = False
+    visual = {"name": "Figura", "transform": {"scale": [SCALE, SCALE, 1]},
+              "components": [{"type": "SpriteRenderer", "sprite": PICS + file, "sortingOrder": order}]}
+    entry["components"] = list(extra)
+    entry["children"] = [visual] + list(children)
+    return entry
+
+
+def label(text, size, color="#3b2417", align="MiddleCenter"):
+    return [{"type": "TextLabel", "text": text, "fontSize": size, "bold": True, "color": color,
+             "alignment": align, "raycastTarget": False}]
+
+
+def lanes():
+    out, templates = [], []
+    for i, ((name, _, _), x) in enumerate(zip(ART.LANES, LANE_X)):
+        cap = name.capitalize()
+        out.append(picture(f"Pista_{cap}", f"lane_{name}", (x, 240, 0), -20, children=[
+            {"name": "Queda", "transform": {"position": [0, SPAWN_Y - 240, 0]}},
+            {"name": "Fundo", "transform": {"position": [0, FALL_TO - 240, 0]}}]))
+        out.append(picture(f"BT_{cap}_0{i + 1}", f"button_{name}", (x, BUTTON_Y, 0), 0,
+                           [{"type": "BoxCollider2D", "size": list(BUTTON_BOX)}]))
+        templates.append(picture(f"Pb_ButtonFall_{cap}", f"item_{name}", (0, 0, 0), 5,
+                                 [{"type": "CircleCollider2D", "radius": ITEM_RADIUS, "isTrigger": True}]))
+    spawner = {"type": "Veduvad_RandomButtonFalls"}
+    for key, (name, _, _) in zip(["PontoA", "PontoB", "PontoC", "PontoD"], ART.LANES):
+        cap = name.capitalize()
+        spawner[key] = [f"Moldes/Pb_ButtonFall_{cap}", f"Pista_{cap}/Queda", f"Pista_{cap}/Fundo"]
+    return out, templates, spawner
+
+
+def dancers():
+    out = []
+    for n, (x, y, s) in enumerate(DANCERS, 1):
+        out.append({"name": f"Dancarino{n}", "comment": ART.DANCERS[n - 1][0],
+                    "transform": {"position": [x, y, 0], "scale": [s, s, 1]},
+                    "components": [{"type": "SkeletonAnimation", "rig": f"rigs/dancer_{n}", "animation": "idle",
+                                    "sortingOrder": 2 + (n % 2)},
+                                   {"type": "Veduvad_RandomPasso"}]})
+    return out
+
+
+def number_template():
+    return {"name": "Numero", "comment": "A floating score number: rises and fades out.",
+            "rect": {"size": [160, 70]},
+            "components": label("0", 56) + [{"type": "Veduvad_Sc_NumberUp"}]}
+
+
+def hud():
+    pill = {"type": "Image", "sprite": PICS + "hud_pill", "raycastTarget": False}
+    return {"name": "Interface",
+            "components": [{"type": "Canvas", "renderMode": "ScreenSpaceOverlay", "sortingOrder": 10},
+                           {"type": "CanvasScaler", "referenceResolution": [1280, 720]}],
+            "children": [
+                {"name": "Pontos", "rect": {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1],
+                                            "size": [300, 84], "position": [22, -22]},
+                 "components": [pill],
+                 "children": [{"name": "Texto", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [-30, 0]},
+                               "components": label("0 / 0", 40) + [{"type": "Veduvad_Pontos"}]}]},
+                {"name": "Relogio", "rect": {"anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1, 1],
+                                             "size": [200, 84], "position": [-150, -22]},
+                 "components": [pill],
+                 "children": [{"name": "Icone", "rect": {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5],
+                                                         "size": [70, 70], "position": [42, 0]},
+                               "components": [{"type": "Image", "sprite": PICS + "clock", "raycastTarget": False}]},
+                              {"name": "Texto", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [-80, 0],
+                                                         "position": [34, 0]},
+                               "components": label("0:00", 40)}]},
+                {"template": "templates/game_panels", "name": "Paineis", "overrides": [
+                    {"path": "Vitoria/Conteudo/Continuar", "component": "Button",
+                     "onClick": [call("Nivel", "Veduvad_SetLevelConfigGame", "_ContinueHistory")]},
+                    {"path": "Derrota/Conteudo/Bola", "component": "Image", "sprite": PICS + "lose"}]}]}
+
+
+def game_scene(n):
+    target, period, seconds = LEVELS[n]
+    start = [call("Nivel", "SceneConfig_Veduvad", "_SetConfig")]
+    lane_objects, templates, spawner = lanes()
+    buttons = [f"Dancarino{i}" for i in range(1, 5)]
+    objects = [
+        {"name": "Sistemas", "comment": "Starts first: the level is written before the set-up reads it.",
+         "components": [{"type": "_Language", "_CurrentLanguage": "Portugues"}, {"type": "SI_AudioManger"},
+                        {"type": "_GameState"},
+                        {"type": "_GameStart", "Musics": [f"sounds/music_dance_{n}"], "StartEvents": start}]},
+        {"name": "Main Camera", "transform": {"position": [CAMERA[0], CAMERA[1], -10]},
+         "components": [{"type": "Camera", "orthographicSize": 360, "backgroundColor": "#1b1640"},
+                        {"type": "AudioListener"}]},
+        {"name": "Nivel", "comment": "This scene's level and its set-up.",
+         "components": [{"type": "SceneConfig_Veduvad", "VeduvadLevel": n},
+                        {"type": "Veduvad_SetLevelConfigGame", "PointManager": POINTS,
+                         "RespownTime": "Nivel/Batida", "GameTime": "Nivel/Tempo"}],
+         "children": [
+             {"name": "Batida", "comment": "The beat: each end drops the next arrow and starts again.",
+              "components": [{"type": "Countdown", "startValue": period, "currentTime": period, "loop": True,
+                              "onEnd": [call("Chuva", "Veduvad_RandomButtonFalls", "_CreateRandomObjet")]}]},
+             {"name": "Tempo", "comment": "The game's time: its end opens the time's-up panel.",
+              "components": [{"type": "Countdown", "startValue": seconds, "currentTime": seconds,
+                              "label": CLOCK, "format": "MinutesSeconds",
+                              "onEnd": [call(f"{PANELS}/Derrota", "_PanelSize", "Open")]}]}]},
+        picture("Palco", "stage", (CAMERA[0], CAMERA[1], 20), -30),
+        {"name": "Moldes", "active": False, "comment": "The arrow templates, one per lane.", "children": templates},
+        *lane_objects,
+        {"name": "Chuva", "components": [spawner]},
+        *dancers(),
+        {"name": "Numeros", "comment": "The floating numbers, in world units over the stage.",
+         "transform": {"position": [CAMERA[0], CAMERA[1], 0]}, "rect": {"size": [1280, 720]},
+         "components": [{"type": "Canvas", "renderMode": "WorldSpace", "sortingOrder": 5}]},
+        {"name": "Juiz", "comment": "Judges the presses on the buttons.",
+         "components": [{"type": "Veduvad_ClickCollider", "GO_Number": "templates/dance_number",
+                         "PanelNumber": "Numeros", "ScriptPoints": POINTS,
+                         "Sfx_Error": "Sons/Erro", "Sfx_Success": "Sons/Acerto",
+                         "PlayerRandomPasso": buttons}]},
+        {"name": "Sons", "children": [
+            {"name": "Erro", "components": [{"type": "FeedbackPlayer", "steps": [
+                {"kind": "PlayClip", "clip": "sounds/dance_miss"}]}]},
+            {"name": "Acerto", "components": [{"type": "FeedbackPlayer", "steps": [
+                {"kind": "PlayClip", "clip": "sounds/dance_hit"}]}]}]},
+        hud(),
+    ]
+    # The win list opens the win panel (every hit at or above the target opens it again).
+    objects[-1]["children"][0]["children"][0]["components"][-1].update(
+        {"_Points2Win": target, "OnWin": [call(f"{PANELS}/Vitoria", "_PanelSize", "Open")]})
+    return {"objects": objects}
+
+
+def main():
+    scene_json.write(os.path.join(ASSETS, "templates", "dance_number.json"), number_template())
+    for n in LEVELS:
+        scene_json.write(os.path.join(ASSETS, "scenes", f"Veduvad_Game_{n}.json"), game_scene(n))
+    add_to_build([f"Veduvad_Game_{n}" for n in LEVELS])
+    print("dance scenes written")
+
+
+if __name__ == "__main__":
+    main()
