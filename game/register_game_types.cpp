@@ -12,6 +12,7 @@
 #include "game/core/register_core_types.h"
 #include "game/games/basketball/register_basketball_types.h"
 #include "game/games/dance-steps/register_dance_steps_types.h"
+#include "game/games/figure-pairs/register_figure_pairs_types.h"
 #include "game/games/runner/register_runner_types.h"
 #include "game/localisation/register_localisation_types.h"
 #include "game/presentation/register_presentation_types.h"
@@ -46,6 +47,7 @@ void RegisterGameTypes() {
   RegisterBasketballTypes(registry);
   RegisterRunnerTypes(registry);
   RegisterDanceStepsTypes(registry);
+  RegisterFigurePairsTypes(registry);
 }
 
 }  // namespace Storybook
