@@ -159,17 +159,21 @@ def circle(name, center, radius):
             "components": [{"type": "CircleCollider2D", "radius": radius, "bounciness": 0.35}]}
 
 
+def hand(rig):
+    """Where the ball leaves Nina, in world units from her feet: the ball on her nose."""
+    if rig:
+        return (1.6, 2.0)  # just under the ball on her nose in the holding pose
+    return (ART.NINA_BALL[0] / 100, -ART.NINA_BALL[1] / 100)
+
+
 def shooter(level, rig):
     first = LEVELS[0]
     if rig:
-        # The rig's ball bone at rest, in world units from her feet.
-        hand = (1.82, 2.12)
         look = [{"name": "Rig", "components": [{"type": "SkeletonAnimation", "rig": RIG, "animation": "idle_ball",
                                                 "sortingOrder": 5}]}]
         player = "Nina/Rig"
     else:
         fx, fy = ART.NINA_FEET
-        hand = (ART.NINA_BALL[0] / 100, -ART.NINA_BALL[1] / 100)
         look = [{"name": "Figura", "transform": {"position": [(170 - fx) / 100, (fy - 160) / 100, 0]},
                  "components": [{"type": "SpriteRenderer", "sprite": PICS + "nina", "sortingOrder": 5}]}]
         player = None
@@ -183,7 +187,7 @@ def shooter(level, rig):
     return {"name": "Nina", "comment": "The shooter; the level set-up places her feet on the court.",
             "transform": {"position": [first["x"], ART.GROUND_Y, 0]},
             "components": [shot],
-            "children": look + [{"name": "Mao", "transform": {"position": [hand[0], hand[1], 0]}}]}
+            "children": look + [{"name": "Mao", "transform": {"position": [*hand(rig), 0]}}]}
 
 
 def overlay():
@@ -233,7 +237,12 @@ def hud():
                                  "_CellSize": [84, 84], "_Spacing": [14, 0]}]},
                 {"template": "templates/game_panels", "name": "Paineis", "overrides": [
                     {"path": "Vitoria/Conteudo/Continuar", "component": "Button",
-                     "onClick": [call("Nivel", "Sc_CallScene", "_StartScene")]}]}]}
+                     "onClick": [call("Nivel", "Sc_CallScene", "_StartScene")]}]},
+                {"name": "Capa", "comment": "The scene's fade-in; it lets every press through.",
+                 "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+                 "components": [{"type": "Image", "color": "#000000", "raycastTarget": False},
+                                {"type": "SC_BackGround", "InitOnStart": True, "FadeIn": 0.5, "FadeOut": 0.4,
+                                 "SomClick": "sounds/click"}]}]}
 
 
 def game_scene(level, rig):

@@ -34,10 +34,7 @@ WIN_CONTINUE = [640, 192]
 
 
 def spawn(level):
-    if GAME.rig_is_committed():
-        hand = (1.82, 2.12)
-    else:
-        hand = (ART.NINA_BALL[0] / 100, -ART.NINA_BALL[1] / 100)
+    hand = GAME.hand(GAME.rig_is_committed())
     return level["x"] + hand[0], ART.GROUND_Y + hand[1]
 
 
@@ -143,11 +140,11 @@ def level_script(level):
 
 
 def lose_and_retry_script():
-    """Level 1 thrown short every time: the lose panel, then the same level afresh."""
+    """Level 1 thrown over the board every time: the lose panel, then the same level afresh."""
     level = GAME.LEVELS[0]
     steps = [{"frames": 2}, {"expect": {"scene": "Basquete_Game_1"}}, tries(level["tries"]), {"wait": 0.6}]
     for t in range(level["tries"]):
-        steps += [drag_step(aim(level, 55, miss=-2.5)), {"wait": 1},
+        steps += [drag_step(aim(level, 60, miss=4.5)), {"wait": 1},
                   {"waitUntil": {"object": "Bola(Clone)", "exists": False}, "timeout": 8}, {"wait": 0.3}]
     steps += [tries(0),
               {"waitUntil": {"object": f"{PANELS}/Derrota/Conteudo/DeNovo", "active": True}, "timeout": 8},

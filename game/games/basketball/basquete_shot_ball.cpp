@@ -54,11 +54,12 @@ BasqueteAim BasqueteAimFor(engine::Vec2 initial, engine::Vec2 pointer, engine::V
   }
   aim.power = p;
   aim.force = F;
-  const float strength = std::clamp(p * 100.0f, 0.0f, 99.0f);
+  // Halves round away from zero, as the labels' number formats do.
+  const double strength = std::round(std::clamp(p * 100.0, 0.0, 99.0));
   aim.strengthText = Format("%02.0f", strength);
   const float angle = Extensions::_Vector2::_RealAngle({}, pointer, initial);
   // Two integer digits and one decimal, the sign in front of the digits.
-  const std::string digits = Format("%04.1f", std::fabs(angle));
+  const std::string digits = Format("%04.1f", std::round(std::fabs(angle) * 10.0) / 10.0);
   aim.angleText = (angle < 0 && digits != "00.0" ? "-" : "") + digits + "°";
   return aim;
 }
@@ -154,10 +155,8 @@ void Basquete_ShotBall::AplicarForca() {
   engine::SceneObject* original = Go_Ball.Get();
   engine::SceneObject* spawn = PosNasceBola.Get();
   if (!original || !spawn) return;
-  engine::SceneObject* ball = engine::Instantiate(*original);
+  engine::SceneObject* ball = engine::Instantiate(*original, spawn->transform().position(), 0);
   if (!ball) return;
-  ball->transform().SetPosition(spawn->transform().position());
-  ball->transform().SetRotationZ(0);
   BallInScene = ball;
   if (_CameraFollowSmooth* follower = CameraFollowScript.Get()) follower->_Target = ball;
   const engine::Camera* camera = MainCamera.Get();

@@ -1,6 +1,7 @@
 #include "game/games/trajectory/dots_path.h"
 
 #include "engine/content/registry.h"
+#include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/transform.h"
 #include "engine/physics/physics2d.h"
@@ -22,6 +23,11 @@ void _DotsPath::_CalculoCaminho(engine::Vec2 Forca, const engine::Rigidbody2D& R
                                 engine::Vec2 PosInit) {
   const float dt = engine::Runtime::Current().time().fixedDeltaTime();
   const float m = RbHere.mass;
+  if (!(m > 0)) {
+    // A body without mass would fling the dots to infinity: leave them where they are.
+    engine::Log::Error("_DotsPath: o corpo precisa de massa positiva", &object());
+    return;
+  }
   const engine::Vec2 VelInit{Forca.x * dt / m, Forca.y * dt / m};
   // The count is read again at every step: a dot removed meanwhile ends the walk.
   for (std::size_t i = 0; i < Caminho.size(); ++i) {

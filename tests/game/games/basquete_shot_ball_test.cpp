@@ -43,6 +43,7 @@ TEST(BasqueteAim, DragStepsGiveTheForceTheBarAndBothLabels) {
        {720, 55},
        "67",
        "02.9°"},
+      {"a half rounds up", {-0.375f, 0}, 0.125f, {151.25f, 20}, "13", "00.0°"},
   };
   for (const Case& c : cases) {
     const Storybook::BasqueteAim aim = BasqueteAimFor({0, 0}, c.pointer, {20, 20}, 350);

@@ -2,8 +2,10 @@
 // the path the thrown ball really flies.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
+#include "engine/core/log.h"
 #include "engine/core/time_state.h"
 #include "engine/physics/physics2d.h"
 #include "engine/physics/rigidbody2d.h"
@@ -68,6 +70,14 @@ TEST_F(DotsPathTest, ADotsObjectWithoutChildrenPlacesNothing) {
   dots._AtivarCaminho(true);
   dots._CalculoCaminho({100, 100}, Body(), {0, 0});
   EXPECT_TRUE(dots.Caminho.empty());
+}
+
+TEST_F(DotsPathTest, ABodyWithoutMassLeavesTheDotsWhereTheyAreAndSaysSo) {
+  Storybook::_DotsPath& dots = Dots(3, 0);
+  dots._CalculoCaminho({0, 500}, Body(), {0, 0});
+  EXPECT_TRUE(std::isfinite(Dot(2).y));
+  EXPECT_EQ(Dot(2).y, 0);
+  EXPECT_TRUE(engine::Log::Contains("massa positiva"));
 }
 
 TEST_F(DotsPathTest, TheDotsLieOnTheThrownBallsPathOverItsFirstSecond) {
