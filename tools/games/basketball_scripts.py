@@ -100,7 +100,7 @@ def throw(level, degrees, miss=0.0, shot=None, screenshots=None, last=False):
     steps += [{"press": list(PRESS)}, {"move": half}, {"move": to}, {"move": to},
               {"screenshot": screenshots + "_aiming"}, {"release": to},
               {"wait": 1.0}, {"screenshot": screenshots + "_flight"},
-              {"wait": 1.6}, {"screenshot": screenshots + "_basket"}, gone, {"wait": 0.3}]
+              {"wait": 2.1}, {"screenshot": screenshots + "_basket"}, gone, {"wait": 0.3}]
     return steps
 
 
