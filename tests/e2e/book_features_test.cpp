@@ -50,8 +50,8 @@ INSTANTIATE_TEST_SUITE_P(Book, BookFeaturesTest,
                                          Feature{"book_empty_left_text", "Book_Texts_Demo"},
                                          Feature{"book_lay_back_button", "Book_Texts_Demo"},
                                          Feature{"book_stray_tap", "Basquete_Book_1"}),
-                         [](const testing::TestParamInfo<Feature>& info) {
-                           return std::string(info.param.script);
+                         [](const testing::TestParamInfo<Feature>& param) {
+                           return std::string(param.param.script);
                          });
 
 TEST_F(BookFeaturesTest, TheSettingsChangeAVolumeAndTheLanguageAndALaterLaunchKeepsThem) {
