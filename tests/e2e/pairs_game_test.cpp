@@ -1,0 +1,51 @@
+// The figure-pairs game played by its scripts (assets/scripts/dazodoruz_game_*.json):
+// every level won by pressing two cards with the same sock, pair after pair
+// (the generator fills the board from the script's seed as the game does),
+// level 1 first showing a card pressed twice and a mismatch; and the whole
+// story from the stage list to its last page (assets/scripts/dazodoruz_road.json).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "tests/e2e/scripted_app.h"
+#include "tests/support/runtime_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class PairsGameTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    data_ = testsupport::MakeTempFolder("pairs-data");
+    shots_ = testsupport::MakeTempFolder("pairs-shots");
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    fs::remove_all(data_, ignored);
+    fs::remove_all(shots_, ignored);
+  }
+  testsupport::AppRun Play(const std::string& script) {
+    return e2e::PlayScript(script, data_, shots_, {});
+  }
+  fs::path data_;
+  fs::path shots_;
+};
+
+TEST_F(PairsGameTest, EachLevelIsWonPairByPair) {
+  for (int level : {1, 2, 3}) {
+    const std::string name = "dazodoruz_game_" + std::to_string(level);
+    const testsupport::AppRun run = Play(name + ".json");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    for (const char* shot : {"_selected", "_pair", "_win"})
+      EXPECT_TRUE(fs::exists(shots_ / (name + shot + ".png"))) << name << shot;
+  }
+}
+
+TEST_F(PairsGameTest, TheStoryIsReadAndPlayedFromTheStageListToItsLastPage) {
+  const testsupport::AppRun run = Play("dazodoruz_road.json");
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+}
+
+}  // namespace
