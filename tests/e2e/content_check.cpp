@@ -38,17 +38,10 @@ void InstallServices(engine::Runtime& runtime) {
   runtime.AddService(engine::RenderService::CreateOffscreen(1280, 720));
 }
 
-// A save not written yet is how every fresh data folder starts (the game
-// reports it and goes on with its default), not a fault of the content.
-bool IsFirstRunNote(const engine::LogEntry& entry) {
-  return entry.level == engine::LogLevel::Warning &&
-         entry.message.rfind("Arquivo não encontrado no diretório: ", 0) == 0;
-}
-
 std::vector<std::string> Problems() {
   std::vector<std::string> out;
   for (const engine::LogEntry& entry : engine::Log::Entries()) {
-    if (entry.level == engine::LogLevel::Info || IsFirstRunNote(entry)) continue;
+    if (entry.level == engine::LogLevel::Info) continue;
     std::string line = entry.level == engine::LogLevel::Error ? "[error] " : "[warning] ";
     line += entry.message;
     if (!entry.context.empty()) line += " (at " + entry.context + ")";
