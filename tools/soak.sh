@@ -3,9 +3,7 @@
 #   tools/soak.sh [SECONDS] [SEED]     (virtual seconds, default 3600 and 1)
 # It fails, listing what it found, on an error logged, a text that never
 # ends, a book or an open panel that stays locked, or memory that keeps growing.
-# Stories on the stage list whose scenes are still to come are known and listed.
 set -eu
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 "$ROOT/tools/build.sh"
-exec "$ROOT/build/tests/soak/storybook_soak" --seconds "${1:-3600}" --seed "${2:-1}" \
-  --known "is not in the build list"
+exec "$ROOT/build/tests/soak/storybook_soak" --seconds "${1:-3600}" --seed "${2:-1}"

@@ -1,5 +1,6 @@
 #include "engine/render/picture_header.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -67,6 +68,19 @@ std::optional<double> Length(std::string_view text, double whole) {
   return std::fabs(number * scale);
 }
 
+// A chunk that claims more bytes than the file holds would have the decoder
+// read (and checksum) up to gigabytes past the end.
+bool PngChunksFit(std::string_view bytes) {
+  std::size_t at = 8;
+  while (at + 8 <= bytes.size()) {
+    std::size_t length = BigEndian32(bytes, at);
+    if (length > bytes.size() - at - 8) return false;
+    if (bytes.substr(at + 4, 4) == "IEND") return true;
+    at += 12 + length;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::optional<DeclaredSize> PngSize(std::string_view bytes) {
@@ -118,7 +132,11 @@ std::optional<std::string> PictureHeaderProblem(std::string_view bytes, bool isS
   if (!size)
     return isSvg ? "the SVG declares no size (width and height, or a viewBox)"
                  : "it is not a PNG or SVG picture";
-  auto whole = [](double v) { return std::to_string(static_cast<long long>(std::ceil(v))); };
+  if (!isSvg && !PngChunksFit(bytes)) return "a chunk of the PNG runs past the end of the file";
+  // Clamped before the cast: a declared size may be any double.
+  auto whole = [](double v) {
+    return std::to_string(static_cast<long long>(std::ceil(std::min(v, 1e15))));
+  };
   if (!(size->width <= kMaxPictureSide && size->height <= kMaxPictureSide &&
         size->width * size->height <= kMaxPicturePixels))
     return "it declares " + whole(size->width) + " x " + whole(size->height) +

@@ -25,7 +25,8 @@ inline constexpr double kMaxPicturePixels = 4096.0 * 4096.0;
 [[nodiscard]] std::optional<DeclaredSize> SvgSize(std::string_view bytes);
 
 /// Why the picture must not be decoded, or nullopt when it may be: too large
-/// a declared size, no declared size, or a format other than PNG and SVG.
+/// a declared size, no declared size, a format other than PNG and SVG, or a
+/// PNG chunk that claims more bytes than the file holds.
 [[nodiscard]] std::optional<std::string> PictureHeaderProblem(std::string_view bytes, bool isSvg);
 
 }  // namespace engine

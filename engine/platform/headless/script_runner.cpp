@@ -6,6 +6,7 @@
 #include <optional>
 #include <sstream>
 
+#include "engine/content/bounded_json.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -14,8 +15,29 @@ using nlohmann::json;
 
 namespace {
 
+// Printed for a message: bytes that are not UTF-8 show as U+FFFD instead of
+// making the printing fail.
 std::string Describe(const json& value) {
-  return value.dump();
+  return value.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+// A screenshot name is one file name: nothing that leads out of the folder.
+bool IsPlainFileName(const std::string& name) {
+  return !name.empty() && name != "." && name != ".." &&
+         name.find_first_of(std::string_view("/\\\0", 3)) == std::string::npos;
+}
+
+// The expected value of a preference: an integer an int can hold.
+std::optional<int> ExpectedInt(const json& value) {
+  if (!value.is_number_integer()) return std::nullopt;
+  if (value.is_number_unsigned())
+    return value.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())
+               ? std::optional<int>(value.get<int>())
+               : std::nullopt;
+  auto wide = value.get<std::int64_t>();
+  if (wide < std::numeric_limits<int>::min() || wide > std::numeric_limits<int>::max())
+    return std::nullopt;
+  return static_cast<int>(wide);
 }
 
 int FramesFor(double seconds, double frameSeconds) {
@@ -59,12 +81,20 @@ bool ScriptRunner::LoadFile(const std::filesystem::path& file) {
     error_ = "cannot read the script " + file.string();
     return false;
   }
-  json script = json::parse(in, nullptr, false);
-  if (script.is_discarded()) {
-    error_ = "the script " + file.string() + " is not valid JSON";
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return LoadText(bytes.str(), file.filename().string(), file.string());
+}
+
+bool ScriptRunner::LoadText(std::string_view bytes, const std::string& origin,
+                            const std::string& shownAs) {
+  std::string problem;
+  std::optional<json> script = ParseJsonSafely(bytes, problem);
+  if (!script) {
+    error_ = "the script " + shownAs + " is not valid JSON: " + problem;
     return false;
   }
-  return LoadJson(script, file.filename().string());
+  return LoadJson(*script, origin);
 }
 
 bool ScriptRunner::LoadJson(const json& script, const std::string& origin) {
@@ -166,7 +196,7 @@ bool ScriptRunner::Drag(const json& args, bool isSwipe) {
   pointer_ = from;
   pointerDown_ = true;
   Frame();
-  for (int i = 1; i <= moves; ++i) {
+  for (int i = 1; i <= moves && !runtime_.quitRequested(); ++i) {
     float t = static_cast<float>(i) / static_cast<float>(moves);
     pointer_ = {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t};
     Frame();
@@ -190,7 +220,9 @@ std::string ScriptRunner::Check(const json& args) {
     std::string key = args["pref"].get<std::string>();
     std::optional<int> value = ports_.PreferenceOf(key);
     if (args.contains("equals")) {
-      int expected = args["equals"].get<int>();
+      std::optional<int> wanted = ExpectedInt(args["equals"]);
+      if (!wanted) return "\"equals\" is not a whole number a preference can hold";
+      int expected = *wanted;
       if (value != expected)
         differs << "preference '" << key << "' is "
                 << (value ? std::to_string(*value) : std::string("absent")) << ", expected "
@@ -217,12 +249,12 @@ std::string ScriptRunner::Check(const json& args) {
       if (!text) {
         differs << "object '" << path << "' has no label. ";
       } else if (args.contains("text") && *text != args["text"].get<std::string>()) {
-        differs << "label '" << path << "' reads " << json(*text) << ", expected " << args["text"]
-                << ". ";
+        differs << "label '" << path << "' reads " << Describe(*text) << ", expected "
+                << Describe(args["text"]) << ". ";
       } else if (args.contains("textContains") &&
                  text->find(args["textContains"].get<std::string>()) == std::string::npos) {
-        differs << "label '" << path << "' reads " << json(*text) << ", expected it to contain "
-                << args["textContains"] << ". ";
+        differs << "label '" << path << "' reads " << Describe(*text) << ", expected it to contain "
+                << Describe(args["textContains"]) << ". ";
       }
     }
   }
@@ -264,6 +296,8 @@ bool ScriptRunner::WaitUntil(const json& step) {
       return Fail(std::string("malformed expectation: ") + e.what());
     }
     if (differs.empty()) return true;
+    // Frames of an app that has quit change nothing any more.
+    if (runtime_.quitRequested()) return Fail("the app quit while waiting: " + differs);
     Frame();
   }
   return Fail("still not true after " + std::to_string(*timeout) + " s: " + differs);
@@ -298,8 +332,10 @@ bool ScriptRunner::RunStep(const json& step) {
       pendingText_ = step["type"].get<std::string>();
       Frame();
     } else if (step.contains("screenshot")) {
-      std::filesystem::path file =
-          screenshotFolder_ / (step["screenshot"].get<std::string>() + ".png");
+      std::string name = step["screenshot"].get<std::string>();
+      if (!IsPlainFileName(name))
+        return Fail("a screenshot name is a file name without a folder part");
+      std::filesystem::path file = screenshotFolder_ / (name + ".png");
       std::error_code ignored;
       std::filesystem::create_directories(screenshotFolder_, ignored);
       if (!ports_.Screenshot(file)) return Fail("could not write " + file.string());

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -47,6 +48,10 @@ class ScriptRunner {
   /// message in error()) when the file is missing or malformed.
   bool LoadFile(const std::filesystem::path& file);
   bool LoadJson(const nlohmann::json& script, const std::string& origin = "script");
+  /// Reads a script from its bytes, as LoadFile does; `shownAs` names it in
+  /// the message when it is not valid JSON.
+  bool LoadText(std::string_view bytes, const std::string& origin = "script",
+                const std::string& shownAs = "script");
 
   /// Runs every step; true when all ran and every expectation held.
   bool Run();

@@ -54,4 +54,35 @@ TEST_F(ScriptRunnerBadStepsTest, ZeroDurationsStillPlay) {
   EXPECT_EQ(runner.framesRun(), 3);
 }
 
+// Scripts come from outside the app: a deep nesting, a screenshot name that
+// leads out of its folder, a number no preference can hold, or a label that
+// is not UTF-8 each fail their step with a message, never crash.
+TEST_F(ScriptRunnerBadStepsTest, HostileScriptsFailWithAMessage) {
+  struct Ports : OriginPorts {
+    int shots = 0;
+    bool Screenshot(const std::filesystem::path&) override { return ++shots > 0; }
+    std::optional<std::string> TextOf(const std::string&) override { return "Ol\xe1 \xe2\xe2"; }
+  };
+  const struct {
+    std::string script;
+    const char* message;
+  } cases[] = {
+      {std::string(100000, '[') + std::string(100000, ']'), "nesting deeper than"},
+      {R"([{"screenshot": "../../x"}])", "without a folder part"},
+      {R"([{"screenshot": "shots/x"}])", "without a folder part"},
+      {R"([{"screenshot": ".."}])", "without a folder part"},
+      {R"([{"expect": {"pref": "Musica", "equals": 1e30}}])", "not a whole number"},
+      {R"([{"expect": {"pref": "Musica", "equals": 4294967296}}])", "not a whole number"},
+      {R"([{"expect": {"object": "Canvas/T", "text": "Ola"}}])", "reads \"Ol\xef\xbf\xbd "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    Ports ports;
+    engine::ScriptRunner runner(rt(), ports, 1.0 / 60.0, dataDir() / "shots");
+    EXPECT_FALSE(runner.LoadText(c.script, "test.json") && runner.Run());
+    EXPECT_NE(runner.error().find(c.message), std::string::npos) << runner.error();
+    EXPECT_EQ(ports.shots, 0);
+  }
+}
+
 }  // namespace

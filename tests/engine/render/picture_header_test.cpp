@@ -37,7 +37,12 @@ TEST(PictureHeaderTest, HugePicturesAreRefusedNamingTheFile) {
       {"SVG sized by its viewBox", Svg(R"(viewBox="0 0 20000 20000")"), "declares 20000 x 20000"},
       {"SVG in metres of millimetres", Svg(R"(width="3000mm" height="10mm")"), "declares 11339 x"},
       {"SVG without a size", Svg(""), "declares no size"},
+      {"SVG beyond any pixel count", Svg(R"(width="1e300" height="1")"),
+       "declares 1000000000000000 x 1"},
       {"neither PNG nor SVG", "GIF89a\x10\x27\x10\x27", "not a PNG or SVG"},
+      // A chunk claiming 1.9 GB had the decoder checksum far past the end for seconds.
+      {"PNG chunk longer than the file", PngHeader(8, 8) + std::string("\x70\x77\x00\x00cHRM", 8),
+       "runs past the end of the file"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
