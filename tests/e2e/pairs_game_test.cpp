@@ -38,7 +38,7 @@ TEST_F(PairsGameTest, EachLevelIsWonPairByPair) {
     const std::string name = "dazodoruz_game_" + std::to_string(level);
     const testsupport::AppRun run = Play(name + ".json");
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    for (const char* shot : {"_selected", "_pair", "_win"})
+    for (const char* shot : {"_selected", "_bad_pair", "_pair", "_win"})
       EXPECT_TRUE(fs::exists(shots_ / (name + shot + ".png"))) << name << shot;
   }
 }

@@ -88,6 +88,10 @@ class Board:
         return 0
 
 
+def ids_name(figure):
+    return next(name for name, r in GAME.figure_records().items() if r["_ID"] == figure)
+
+
 def cell(i):
     return f"Tabuleiro/Casas/Casa_{i}"
 
@@ -116,6 +120,13 @@ def play_level(n, rng, shots=None):
         board.judge(a, a)
         board.judge(a, b)
         steps.append({"expect": {"object": GAME.POINTS, "text": label(0, n)}})
+        bad = board.pair_of(lambda v: v not in GAME.GOOD_MOVES)
+        if bad:
+            # Two of the same other laundry: -10 in red and the idle poses.
+            steps += [{"comment": f"Cards {bad[0]} and {bad[1]}: the same {ids_name(board.cells[bad[0]])}."}]
+            steps += press_pair(*bad) + [{"frames": 20}, {"screenshot": f"{shots}_bad_pair"}]
+            points += board.judge(*bad)
+            steps.append({"expect": {"object": GAME.POINTS, "text": label(points, n)}})
     shot_at = 3
     while points < target:
         a, b = board.good_pair()

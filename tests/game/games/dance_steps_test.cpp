@@ -27,48 +27,18 @@
 #include "game/games/dance-steps/veduvad_set_level_config_game.h"
 #include "game/presentation/veduvad_sc_number_up.h"
 #include "game/register_game_types.h"
-#include "tests/support/content_fixture.h"
+#include "tests/game/games/game_scene_fixture.h"
 
 namespace {
 
 using Storybook::Veduvad_ClickCollider;
 using Storybook::Veduvad_Pontos;
 
-class DanceTest : public testsupport::ContentTest {
+class DanceTest : public testsupport::GameSceneTest {
  protected:
   void SetUp() override {
-    ContentTest::SetUp();
-    Storybook::RegisterGameTypes();
-    engine::PhysicsWorld::Install(rt());
-    engine::Input::Reset();
+    GameSceneTest::SetUp();
     MountContent(STORYBOOK_ASSETS_DIR);
-  }
-  void TearDown() override {
-    engine::Input::Reset();
-    ContentTest::TearDown();
-  }
-
-  void Place(const std::string& objects) {
-    std::vector<std::unique_ptr<engine::SceneObject>> roots;
-    ASSERT_TRUE(engine::SceneBuilder::BuildScene(
-        nlohmann::json::parse(R"({"objects": [)" + objects + "]}"), "palco.json", roots))
-        << (engine::Log::Entries().empty() ? "" : engine::Log::Entries().back().message);
-    for (auto& root : roots) rt().Adopt(std::move(root));
-  }
-  engine::SceneObject* Find(const std::string& path) {
-    const std::string root = path.substr(0, path.find('/'));
-    for (const auto& r : rt().activeScene().roots()) {
-      if (r->name() != root || r->destroying()) continue;
-      if (root == path) return r.get();
-      return r->FindChild(path.substr(root.size() + 1));
-    }
-    return nullptr;
-  }
-  void Idle(double seconds) {
-    for (int i = 0; i < int(seconds / kFrame + 0.5); ++i) {
-      engine::Input::BeginFrame();
-      rt().Frame(kFrame);
-    }
   }
 
   // Two buttons 200 units apart (dancer 0 and dancer 2), the score, the number template.

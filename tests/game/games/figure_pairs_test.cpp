@@ -27,7 +27,7 @@
 #include "game/presentation/panel_size.h"
 #include "game/presentation/veduvad_sc_number_up.h"
 #include "game/register_game_types.h"
-#include "tests/support/content_fixture.h"
+#include "tests/game/games/game_scene_fixture.h"
 
 namespace {
 
@@ -36,13 +36,10 @@ using Storybook::Dazodoruz_Figure;
 const engine::Color kWhite{1, 1, 1, 1};
 const engine::Color kGreen{0, 1, 0, 1};
 
-class PairsTest : public testsupport::ContentTest {
+class PairsTest : public testsupport::GameSceneTest {
  protected:
   void SetUp() override {
-    ContentTest::SetUp();
-    Storybook::RegisterGameTypes();
-    engine::PhysicsWorld::Install(rt());
-    engine::Input::Reset();
+    GameSceneTest::SetUp();
     // Figure 1 is a good sock, 2 a good sock of another colour, 7 a shirt.
     for (int id : {1, 2, 7})
       WriteContent("figs/f" + std::to_string(id) + ".json",
@@ -50,32 +47,6 @@ class PairsTest : public testsupport::ContentTest {
     WriteContent("templates/numero.json", R"({"name": "Numero", "rect": {"size": [100, 50]},
       "components": [{"type": "TextLabel", "text": "0"}, {"type": "Veduvad_Sc_NumberUp"}]})");
     MountContent();
-  }
-  void TearDown() override {
-    engine::Input::Reset();
-    ContentTest::TearDown();
-  }
-  void Place(const std::string& objects) {
-    std::vector<std::unique_ptr<engine::SceneObject>> roots;
-    ASSERT_TRUE(engine::SceneBuilder::BuildScene(
-        nlohmann::json::parse(R"({"objects": [)" + objects + "]}"), "quintal.json", roots))
-        << (engine::Log::Entries().empty() ? "" : engine::Log::Entries().back().message);
-    for (auto& root : roots) rt().Adopt(std::move(root));
-  }
-  engine::SceneObject* Find(const std::string& path) {
-    const std::string root = path.substr(0, path.find('/'));
-    for (const auto& r : rt().activeScene().roots()) {
-      if (r->name() != root || r->destroying()) continue;
-      if (root == path) return r.get();
-      return r->FindChild(path.substr(root.size() + 1));
-    }
-    return nullptr;
-  }
-  void Idle(double seconds) {
-    for (int i = 0; i < int(seconds / kFrame + 0.5); ++i) {
-      engine::Input::BeginFrame();
-      rt().Frame(kFrame);
-    }
   }
   // A row of `cells` cells one unit apart along x at y 0, the level's figures `figures`.
   void Board(int level, int cells, const std::string& figures, int points = 0) {
