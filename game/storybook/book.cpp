@@ -1,5 +1,7 @@
 #include "game/storybook/book.h"
 
+#include <algorithm>
+
 #include <cmath>
 #include <string>
 #include <utility>
@@ -550,9 +552,20 @@ engine::Routine Book::TweenTo(Vec3 to, float duration, std::function<void()> onF
   int steps = static_cast<int>(duration / kTweenStep);
   if (steps > 0) {
     Vec3 displacement{(to.x - f.x) / steps, (to.y - f.y) / steps, (to.z - f.z) / steps};
-    for (int i = 0; i < steps - 1; ++i) {
-      Layout(f + displacement);
-      co_await engine::WaitSeconds(0.025);
+    // The steps fall due on a fixed beat from the start: a frame that comes
+    // late takes the steps it missed at once, so slow frames do not stretch
+    // the settle beyond its (steps - 1) beats.
+    const double start = engine::RoutineClock::ScaledTime();
+    for (int taken = 0; taken < steps - 1;) {
+      int due =
+          static_cast<int>((engine::RoutineClock::ScaledTime() - start) / kTweenStep + 1e-6) + 1;
+      due = std::clamp(due, taken + 1, steps - 1);
+      Layout(f + displacement * static_cast<float>(due - taken));
+      taken = due;
+      const double left = start + taken * kTweenStep - engine::RoutineClock::ScaledTime();
+      // A frame late past the last beat finishes in it rather than one frame later.
+      if (taken == steps - 1 && left <= 0) break;
+      co_await engine::WaitSeconds(left);
     }
   }
   if (onFinish) onFinish();

@@ -250,6 +250,25 @@ TEST_F(BookTurnTest, TheFinishingTweenTakesTwentyOneStepsAndEndsAfterHalfASecond
   EXPECT_EQ(book.currentPage, 2);
 }
 
+TEST_F(BookTurnTest, SlowFramesTakeTheStepsTheyMissedAndTheTurnStillEndsAfterHalfASecond) {
+  // A software-drawn window shows a frame every 35 ms or so: a step waiting
+  // 25 ms after each late frame would stretch the settle to 0.7 s and more.
+  for (double frame : {1.0 / 60, 0.035, 0.06}) {
+    Book& book = MakeBook(4);
+    const Vec3 from{400, -300, 0};
+    book.DragRightPageToPoint(from);
+    book.ReleasePage();
+    double t = 0;
+    while (book.currentPage == 0 && t < 2) {
+      rt().Frame(static_cast<float>(frame));
+      t += frame;
+    }
+    EXPECT_EQ(book.currentPage, 2) << frame;
+    EXPECT_LE(t, 0.525 + frame + 1e-6) << "frames of " << frame << " s";
+    EXPECT_GE(t, 0.525 - 1e-6) << "frames of " << frame << " s";
+  }
+}
+
 TEST_F(BookTurnTest, ThePointerIsFollowedWithSmoothingThatGrowsWithTheFrameTime) {
   Book& book = MakeBook(4);
   Vec3 start{400, -300, 0};
