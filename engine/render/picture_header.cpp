@@ -68,17 +68,19 @@ std::optional<double> Length(std::string_view text, double whole) {
   return std::fabs(number * scale);
 }
 
-// A chunk that claims more bytes than the file holds would have the decoder
-// read (and checksum) up to gigabytes past the end.
-bool PngChunksFit(std::string_view bytes) {
+// Every chunk, with its checksum, lies inside the file, up to the end chunk.
+// The decoder does not notice a read past the end: a chunk claiming more
+// bytes than the file holds had it checksum gigabytes, and a file cut short
+// had it read the same stale bytes for ever.
+bool PngIsWhole(std::string_view bytes) {
   std::size_t at = 8;
-  while (at + 8 <= bytes.size()) {
+  while (at + 12 <= bytes.size()) {
     std::size_t length = BigEndian32(bytes, at);
-    if (length > bytes.size() - at - 8) return false;
+    if (length > bytes.size() - at - 12) return false;
     if (bytes.substr(at + 4, 4) == "IEND") return true;
     at += 12 + length;
   }
-  return true;
+  return false;
 }
 
 }  // namespace
@@ -132,7 +134,6 @@ std::optional<std::string> PictureHeaderProblem(std::string_view bytes, bool isS
   if (!size)
     return isSvg ? "the SVG declares no size (width and height, or a viewBox)"
                  : "it is not a PNG or SVG picture";
-  if (!isSvg && !PngChunksFit(bytes)) return "a chunk of the PNG runs past the end of the file";
   // Clamped before the cast: a declared size may be any double.
   auto whole = [](double v) {
     return std::to_string(static_cast<long long>(std::ceil(std::min(v, 1e15))));
@@ -142,6 +143,9 @@ std::optional<std::string> PictureHeaderProblem(std::string_view bytes, bool isS
     return "it declares " + whole(size->width) + " x " + whole(size->height) +
            " pixels, more than the " + whole(kMaxPictureSide) + " per side and " +
            whole(kMaxPicturePixels) + " in all a picture may have";
+  if (!isSvg && !PngIsWhole(bytes))
+    return "the PNG is cut short (a chunk runs past the end of the file, or the end chunk is "
+           "missing)";
   return std::nullopt;
 }
 

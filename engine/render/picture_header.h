@@ -26,7 +26,7 @@ inline constexpr double kMaxPicturePixels = 4096.0 * 4096.0;
 
 /// Why the picture must not be decoded, or nullopt when it may be: too large
 /// a declared size, no declared size, a format other than PNG and SVG, or a
-/// PNG chunk that claims more bytes than the file holds.
+/// PNG cut short (a chunk past the end of the file, or no end chunk).
 [[nodiscard]] std::optional<std::string> PictureHeaderProblem(std::string_view bytes, bool isSvg);
 
 }  // namespace engine

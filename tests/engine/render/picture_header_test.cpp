@@ -20,6 +20,11 @@ std::string PngHeader(std::uint32_t width, std::uint32_t height) {
   return bytes + std::string(4, '\0');
 }
 
+// The same with the end chunk: a whole file to the header check.
+std::string PngFile(std::uint32_t width, std::uint32_t height) {
+  return PngHeader(width, height) + std::string("\0\0\0\0IEND\xae\x42\x60\x82", 12);
+}
+
 std::string Svg(const std::string& attributes) {
   return R"(<?xml version="1.0"?><svg xmlns="http://www.w3.org/2000/svg" )" + attributes +
          R"(><rect width="10" height="10"/></svg>)";
@@ -40,9 +45,11 @@ TEST(PictureHeaderTest, HugePicturesAreRefusedNamingTheFile) {
       {"SVG beyond any pixel count", Svg(R"(width="1e300" height="1")"),
        "declares 1000000000000000 x 1"},
       {"neither PNG nor SVG", "GIF89a\x10\x27\x10\x27", "not a PNG or SVG"},
-      // A chunk claiming 1.9 GB had the decoder checksum far past the end for seconds.
+      // A chunk claiming 1.9 GB had the decoder checksum far past the end for
+      // seconds; a file cut short had it read stale bytes for ever.
       {"PNG chunk longer than the file", PngHeader(8, 8) + std::string("\x70\x77\x00\x00cHRM", 8),
-       "runs past the end of the file"},
+       "the PNG is cut short"},
+      {"PNG without its end chunk", PngHeader(8, 8), "the PNG is cut short"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -70,7 +77,7 @@ TEST(PictureHeaderTest, DeclaredSvgSizesFollowTheirUnits) {
     EXPECT_NEAR(size->width, c.width, 1e-9);
     EXPECT_NEAR(size->height, c.height, 1e-9);
   }
-  EXPECT_EQ(PictureHeaderProblem(PngHeader(64, 32), false), std::nullopt);
+  EXPECT_EQ(PictureHeaderProblem(PngFile(64, 32), false), std::nullopt);
 }
 
 }  // namespace
