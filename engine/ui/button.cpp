@@ -1,5 +1,7 @@
 #include "engine/ui/button.h"
 
+#include "engine/content/registry.h"
+
 namespace engine {
 
 void Button::Press() {
@@ -9,6 +11,13 @@ void Button::Press() {
 
 void Button::OnPointerClick(PointerEventData& /*data*/) {
   Press();
+}
+
+void Button::Describe(ComponentType<Button>& type) {
+  type.Name("Button")
+      .Inherits<Selectable>()
+      .Field("onClick", &Button::onClick)
+      .Operation("Press", &Button::Press);
 }
 
 }  // namespace engine

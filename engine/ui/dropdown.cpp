@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/content/instantiate.h"
+#include "engine/content/registry.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/render/canvas.h"
@@ -283,6 +284,35 @@ void DropdownItem::OnPointerClick(PointerEventData& /*data*/) {
 
 void DropdownBlocker::OnPointerDown(PointerEventData& /*data*/) {
   if (Dropdown* d = dropdown.Get()) d->Hide();
+}
+
+void Dropdown::Describe(ComponentType<Dropdown>& type) {
+  type.Name("Dropdown")
+      .Inherits<Selectable>()
+      // "template" as in content; a keyword in C++.
+      .Field("template", &Dropdown::listTemplate)
+      .Field("captionText", &Dropdown::captionText)
+      .Field("captionImage", &Dropdown::captionImage)
+      .Field("itemText", &Dropdown::itemText)
+      .Field("itemImage", &Dropdown::itemImage)
+      .Field("options", &Dropdown::options_)
+      .Field("value", &Dropdown::value_)
+      .Field("onValueChanged", &Dropdown::onValueChanged)
+      .Operation("SetValue", &Dropdown::SetValue)
+      .Operation("RefreshShownValue", &Dropdown::RefreshShownValue)
+      .Operation("ClearOptions", &Dropdown::ClearOptions)
+      .Operation("Show", &Dropdown::Show)
+      .Operation("Hide", &Dropdown::Hide);
+}
+
+void DropdownItem::Describe(ComponentType<DropdownItem>& type) {
+  type.Name("DropdownItem")
+      .Field("dropdown", &DropdownItem::dropdown)
+      .Field("index", &DropdownItem::index);
+}
+
+void DropdownBlocker::Describe(ComponentType<DropdownBlocker>& type) {
+  type.Name("DropdownBlocker").Field("dropdown", &DropdownBlocker::dropdown);
 }
 
 }  // namespace engine

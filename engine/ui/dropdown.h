@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/content/field_codecs.h"
+#include "engine/content/type_description.h"
 #include "engine/core/ref.h"
 #include "engine/core/scene_object.h"
 #include "engine/render/sprite.h"
@@ -24,6 +25,8 @@ class TextGraphic;
 
 class Dropdown : public Selectable, public PointerClickHandler {
  public:
+  static void Describe(ComponentType<Dropdown>& type);
+
   /// One option: its text and an optional picture.
   struct OptionData {
     std::string text;
@@ -83,7 +86,6 @@ class Dropdown : public Selectable, public PointerClickHandler {
   void PickItem(int index);
 
  private:
-  friend void RegisterUiTypes();
   void Set(int value, bool notify);
   void HideTemplate();
   [[nodiscard]] SceneObject* FindItem(SceneObject& templateRoot) const;
@@ -103,6 +105,8 @@ struct FieldCodec<Dropdown::OptionData> : PlainCopy<Dropdown::OptionData> {
 /// On each item of an open list: a click picks the item's option.
 class DropdownItem : public Component, public PointerClickHandler {
  public:
+  static void Describe(ComponentType<DropdownItem>& type);
+
   Ref<Dropdown> dropdown;  ///< The dropdown whose list this item is in.
   int index = 0;           ///< The option it stands for.
   void OnPointerClick(PointerEventData& data) override;
@@ -111,6 +115,8 @@ class DropdownItem : public Component, public PointerClickHandler {
 /// Covers the screen under an open list: a press on it closes the list.
 class DropdownBlocker : public Component, public PointerDownHandler {
  public:
+  static void Describe(ComponentType<DropdownBlocker>& type);
+
   Ref<Dropdown> dropdown;  ///< The dropdown whose list it closes.
   void OnPointerDown(PointerEventData& data) override;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/content/registry.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
 #include "engine/render/graphic.h"
@@ -184,6 +185,23 @@ void InputField::UpdateCaret() {
   // A caret inside the label takes the line's height.
   if (node.parent() == &label->transform() && node.isRect() && node.sizeDelta().y != at.height)
     node.SetSizeDelta({node.sizeDelta().x, at.height});
+}
+
+void InputField::Describe(ComponentType<InputField>& type) {
+  type.Name("InputField")
+      .Inherits<Selectable>()
+      .Field("textComponent", &InputField::textComponent)
+      .Field("placeholder", &InputField::placeholder)
+      .Field("caret", &InputField::caret)
+      .Field("text", &InputField::text_)
+      .Field("characterLimit", &InputField::characterLimit)
+      .Field("caretBlinkRate", &InputField::caretBlinkRate)
+      .Field("onValueChanged", &InputField::onValueChanged)
+      .Field("onSubmit", &InputField::onSubmit)
+      .Field("onEndEdit", &InputField::onEndEdit)
+      .Operation("SetText", &InputField::SetText)
+      .Operation("ActivateInputField", &InputField::ActivateInputField)
+      .Operation("DeactivateInputField", &InputField::DeactivateInputField);
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 // its text component; the placeholder shows while the text is empty.
 #include <string>
 
+#include "engine/content/type_description.h"
 #include "engine/core/ref.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/value_event.h"
@@ -18,6 +19,8 @@ class TextGraphic;
 
 class InputField : public Selectable {
  public:
+  static void Describe(ComponentType<InputField>& type);
+
   /// The label that shows the text.
   Ref<TextGraphic> textComponent;
   /// Shown while the text is empty (optional).
@@ -61,7 +64,6 @@ class InputField : public Selectable {
   void OnDeselect() override;
 
  private:
-  friend void RegisterUiTypes();
   void ApplyText(std::string text, bool notify);
   void UpdateLabel();
   void UpdateCaret();

@@ -3,6 +3,7 @@
 #include <bit>
 #include <cmath>
 
+#include "engine/content/registry.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
 #include "engine/render/render_service.h"
@@ -150,6 +151,14 @@ void LayoutGroup::SetChildAlongAxis(Transform& child, int axis, float pos, float
 
 void LayoutGroup::SetChildAlongAxis(Transform& child, int axis, float pos) {
   SetChildAlongAxis(child, axis, pos, axis == 0 ? child.rectSize().x : child.rectSize().y);
+}
+
+void LayoutElement::Describe(ComponentType<LayoutElement>& type) {
+  type.Name("LayoutElement").Field("ignoreLayout", &LayoutElement::ignoreLayout);
+}
+
+void LayoutGroup::Describe(ComponentType<LayoutGroup>& type) {
+  type.Name("LayoutGroup").Field("padding", &LayoutGroup::padding);
 }
 
 }  // namespace engine

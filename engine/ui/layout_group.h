@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/content/field_codecs.h"
+#include "engine/content/type_description.h"
 #include "engine/core/component.h"
 #include "engine/core/transform.h"
 
@@ -34,12 +35,16 @@ struct FieldCodec<Padding> : PlainCopy<Padding> {
 /// Put on a child to keep it out of its parent's layout.
 class LayoutElement : public Component {
  public:
+  static void Describe(ComponentType<LayoutElement>& type);
+
   /// The parent's layout group leaves this child where it is.
   bool ignoreLayout = false;
 };
 
 class LayoutGroup : public Component {
  public:
+  static void Describe(ComponentType<LayoutGroup>& type);
+
   ~LayoutGroup() override;
 
   /// Space kept free inside the node's edges.

@@ -3,6 +3,7 @@
 // scene can bind a press, a release or a drag on an object to any operation
 // (a book's page areas, a game's tap zones) without code.
 #include "engine/content/event_list.h"
+#include "engine/content/type_description.h"
 #include "engine/core/component.h"
 #include "engine/ui/pointer_events.h"
 
@@ -20,6 +21,8 @@ class PointerEventTrigger : public Component,
                             public DragHandler,
                             public EndDragHandler {
  public:
+  static void Describe(ComponentType<PointerEventTrigger>& type);
+
   EventList onPointerDown;
   EventList onPointerUp;
   EventList onPointerClick;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/content/registry.h"
 #include "engine/render/rect_layout.h"
 #include "engine/ui/ui_space.h"
 
@@ -98,6 +99,19 @@ void Scrollbar::UpdateDrag(Vec2 screenPoint) {
   float start = centre - length * size_ * 0.5f;
   float t = start / remaining;
   SetValue(TrackReversed(direction) ? 1 - t : t);
+}
+
+void Scrollbar::Describe(ComponentType<Scrollbar>& type) {
+  type.Name("Scrollbar")
+      .Inherits<Selectable>()
+      .Field("handleRect", &Scrollbar::handleRect)
+      .Field("direction", &Scrollbar::direction)
+      .Field("value", &Scrollbar::value_)
+      .Field("size", &Scrollbar::size_)
+      .Field("numberOfSteps", &Scrollbar::numberOfSteps)
+      .Field("onValueChanged", &Scrollbar::onValueChanged)
+      .Operation("SetValue", &Scrollbar::SetValue)
+      .Operation("SetSize", &Scrollbar::SetSize);
 }
 
 }  // namespace engine

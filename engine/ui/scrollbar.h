@@ -2,6 +2,7 @@
 // A scroll position 0..1 shown by a handle whose length is the visible part
 // (size 0..1). Dragging moves the handle; a press on the track beside the
 // handle moves one page (one handle length) toward the press.
+#include "engine/content/type_description.h"
 #include "engine/core/ref.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/selectable.h"
@@ -12,6 +13,8 @@ namespace engine {
 
 class Scrollbar : public Selectable, public BeginDragHandler, public DragHandler {
  public:
+  static void Describe(ComponentType<Scrollbar>& type);
+
   using Direction = TrackDirection;
 
   /// The rect node moved along the track; its parent is the track.
@@ -36,7 +39,6 @@ class Scrollbar : public Selectable, public BeginDragHandler, public DragHandler
   void OnDrag(PointerEventData& data) override;
 
  private:
-  friend void RegisterUiTypes();
   void Set(float value, bool notify);
   void UpdateVisuals();
   void UpdateDrag(Vec2 screenPoint);

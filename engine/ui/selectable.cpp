@@ -1,5 +1,6 @@
 #include "engine/ui/selectable.h"
 
+#include "engine/content/registry.h"
 #include "engine/core/scene_object.h"
 #include "engine/render/graphic.h"
 #include "engine/ui/event_system.h"
@@ -156,6 +157,16 @@ void Selectable::ApplyTint(Color tint) {
   }
   applied_ = {base_.r * tint.r, base_.g * tint.g, base_.b * tint.b, base_.a * tint.a};
   graphic->SetColor(applied_);
+}
+
+void Selectable::Describe(ComponentType<Selectable>& type) {
+  type.Name("Selectable")
+      .Field("interactable", &Selectable::interactable)
+      .Field("transition", &Selectable::transition)
+      .Field("colors", &Selectable::colors)
+      .Field("targetGraphic", &Selectable::targetGraphic)
+      .Operation("SetInteractable", &Selectable::SetInteractable)
+      .Operation("Select", &Selectable::Select);
 }
 
 }  // namespace engine

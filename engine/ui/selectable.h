@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/content/field_codecs.h"
+#include "engine/content/type_description.h"
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
@@ -44,6 +45,8 @@ class Selectable : public Component,
                    public SelectHandler,
                    public DeselectHandler {
  public:
+  static void Describe(ComponentType<Selectable>& type);
+
   /// How the state shows: not at all, or as a tint of the target graphic.
   enum class Transition { None, ColorTint };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/content/registry.h"
 #include "engine/render/image.h"
 #include "engine/render/rect_layout.h"
 #include "engine/ui/ui_space.h"
@@ -139,6 +140,21 @@ void Slider::UpdateDrag(Vec2 screenPoint) {
   if (length <= 0) return;
   float t = Clamp01((Along(*local - offset_, axis) - Along(r.min(), axis)) / length);
   SetNormalizedValue(TrackReversed(direction) ? 1 - t : t);
+}
+
+void Slider::Describe(ComponentType<Slider>& type) {
+  type.Name("Slider")
+      .Inherits<Selectable>()
+      .Field("fillRect", &Slider::fillRect)
+      .Field("handleRect", &Slider::handleRect)
+      .Field("direction", &Slider::direction)
+      .Field("minValue", &Slider::minValue)
+      .Field("maxValue", &Slider::maxValue)
+      .Field("wholeNumbers", &Slider::wholeNumbers)
+      .Field("value", &Slider::value_)
+      .Field("onValueChanged", &Slider::onValueChanged)
+      .Operation("SetValue", &Slider::SetValue)
+      .Operation("SetValueWithoutNotify", &Slider::SetValueWithoutNotify);
 }
 
 }  // namespace engine

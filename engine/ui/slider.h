@@ -4,6 +4,7 @@
 // value and the handle rect sits at the value (both by their anchors, in
 // their parents' rects); a filled image as the fill shows the value by its
 // fill amount instead.
+#include "engine/content/type_description.h"
 #include "engine/core/ref.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/selectable.h"
@@ -14,6 +15,8 @@ namespace engine {
 
 class Slider : public Selectable, public BeginDragHandler, public DragHandler {
  public:
+  static void Describe(ComponentType<Slider>& type);
+
   using Direction = TrackDirection;
 
   /// The rect node that shows the filled part (optional).
@@ -49,7 +52,6 @@ class Slider : public Selectable, public BeginDragHandler, public DragHandler {
   void OnDrag(PointerEventData& data) override;
 
  private:
-  friend void RegisterUiTypes();
   void Set(float value, bool notify);
   [[nodiscard]] float ClampValue(float value) const;
   void UpdateVisuals();
