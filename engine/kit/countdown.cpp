@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/content/registry.h"
 #include "engine/core/runtime.h"
 
 namespace engine {
@@ -81,6 +82,23 @@ void Countdown::ShowTime() {
   if (!shown) return;
   std::string text = FormatTime();
   if (shown->text() != text) shown->SetText(std::move(text));
+}
+
+void Countdown::Describe(ComponentType<Countdown>& type) {
+  type.Name("Countdown")
+      .Field("startValue", &Countdown::startValue)
+      .Field("currentTime", &Countdown::currentTime)
+      .Field("label", &Countdown::label)
+      .Field("format", &Countdown::format)
+      .Field("playOnStart", &Countdown::playOnStart)
+      .Field("loop", &Countdown::loop)
+      .Field("realTime", &Countdown::realTime)
+      .Field("onEnd", &Countdown::onEnd)
+      .Operation("Play", &Countdown::Play)
+      .Operation("Restart", &Countdown::Restart)
+      .Operation("Stop", &Countdown::Stop)
+      .Operation("SetStartValue", &Countdown::SetStartValue)
+      .Operation("SetCurrentTime", &Countdown::SetCurrentTime);
 }
 
 }  // namespace engine

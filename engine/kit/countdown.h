@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/content/event_list.h"
+#include "engine/content/type_description.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/render/text_graphic.h"
@@ -21,6 +22,8 @@ enum class CountdownFormat { Seconds, MinutesSeconds, Tenths };
 
 class Countdown : public Component {
  public:
+  static void Describe(ComponentType<Countdown>& type);
+
   /// Seconds a (re)start counts from.
   float startValue = 60;
   /// Seconds left; content and code may set it (the label follows).

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/content/registry.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
@@ -245,6 +246,15 @@ void FeedbackPlayer::End(Running& r, bool stopSound) {
       r.offset = {};
       break;
   }
+}
+
+void FeedbackPlayer::Describe(ComponentType<FeedbackPlayer>& type) {
+  type.Name("FeedbackPlayer")
+      .Field("steps", &FeedbackPlayer::steps)
+      .Field("realTime", &FeedbackPlayer::realTime)
+      .Field("playOnStart", &FeedbackPlayer::playOnStart)
+      .Operation("Play", &FeedbackPlayer::Play)
+      .Operation("Stop", &FeedbackPlayer::Stop);
 }
 
 }  // namespace engine

@@ -16,6 +16,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_player.h"
 #include "engine/content/field_codecs.h"
+#include "engine/content/type_description.h"
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
@@ -67,6 +68,8 @@ struct FieldCodec<FeedbackStep> {
 
 class FeedbackPlayer : public Component {
  public:
+  static void Describe(ComponentType<FeedbackPlayer>& type);
+
   /// The sequence, in content order (the order steps of the same moment run).
   std::vector<FeedbackStep> steps;
   /// Counts real time (goes on while the game is paused) instead of scaled time.

@@ -23,31 +23,12 @@ void RegisterKitTypes() {
                                                   {"PunchScale", FeedbackStepKind::PunchScale},
                                                   {"FlashColor", FeedbackStepKind::FlashColor},
                                                   {"ShakeCamera", FeedbackStepKind::ShakeCamera}});
-  reg.Component<FeedbackPlayer>("FeedbackPlayer")
-      .Field("steps", &FeedbackPlayer::steps)
-      .Field("realTime", &FeedbackPlayer::realTime)
-      .Field("playOnStart", &FeedbackPlayer::playOnStart)
-      .Operation("Play", &FeedbackPlayer::Play)
-      .Operation("Stop", &FeedbackPlayer::Stop);
+  reg.Add<FeedbackPlayer>();
 
   reg.Enum<CountdownFormat>("CountdownFormat", {{"Seconds", CountdownFormat::Seconds},
                                                 {"MinutesSeconds", CountdownFormat::MinutesSeconds},
                                                 {"Tenths", CountdownFormat::Tenths}});
-  reg.Component<Countdown>("Countdown")
-      .Field("startValue", &Countdown::startValue)
-      .Field("currentTime", &Countdown::currentTime)
-      .Field("label", &Countdown::label)
-      .Field("format", &Countdown::format)
-      .Field("playOnStart", &Countdown::playOnStart)
-      .Field("loop", &Countdown::loop)
-      .Field("realTime", &Countdown::realTime)
-      .Field("onEnd", &Countdown::onEnd)
-      .Operation("Play", &Countdown::Play)
-      .Operation("Restart", &Countdown::Restart)
-      .Operation("Stop", &Countdown::Stop)
-      .Operation("SetStartValue", &Countdown::SetStartValue)
-      .Operation("SetCurrentTime", &Countdown::SetCurrentTime);
-  reg.Add<RandomOffset>();
+  reg.Add<Countdown, RandomOffset>();
 }
 
 }  // namespace engine
