@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/content/registry.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
 #include "engine/render/draw_registry.h"
@@ -78,6 +79,13 @@ void Camera::OnSwitchOn() {
 void Camera::OnSwitchOff() {
   DrawRegistry<Camera>::Remove(this);
   Graphic::MarkAnyDirty();
+}
+
+void Camera::Describe(ComponentType<Camera>& type) {
+  type.Name("Camera")
+      .Field("orthographicSize", &Camera::orthographicSize)
+      .Field("backgroundColor", &Camera::backgroundColor)
+      .Field("depth", &Camera::depth);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // Orthographic camera: shows orthographicSize world units above and below its
 // position, as wide as the screen's aspect asks; clears to its background.
+#include "engine/content/type_description.h"
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/transform.h"
@@ -9,6 +10,8 @@ namespace engine {
 
 class Camera : public Component {
  public:
+  static void Describe(ComponentType<Camera>& type);
+
   /// Half the visible height in world units.
   float orthographicSize = 5;
   Color backgroundColor{0.19f, 0.30f, 0.47f, 1};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/content/registry.h"
 #include "engine/core/scene_object.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_registry.h"
@@ -132,6 +133,23 @@ float CanvasScaler::ScaleFor(Vec2 screenSize) const {
   // Blend in log space so 0.5 treats a doubled width like a halved height.
   float m = Clamp01(matchWidthOrHeight);
   return std::exp2(Lerp(std::log2(sx), std::log2(sy), m));
+}
+
+void Canvas::Describe(ComponentType<Canvas>& type) {
+  type.Name("Canvas")
+      .Field("renderMode", &Canvas::renderMode)
+      .Field("sortingOrder", &Canvas::sortingOrder)
+      .Field("worldCamera", &Canvas::worldCamera)
+      .Field("planeDistance", &Canvas::planeDistance);
+}
+
+void CanvasScaler::Describe(ComponentType<CanvasScaler>& type) {
+  type.Name("CanvasScaler")
+      .Field("uiScaleMode", &CanvasScaler::uiScaleMode)
+      .Field("referenceResolution", &CanvasScaler::referenceResolution)
+      .Field("screenMatchMode", &CanvasScaler::screenMatchMode)
+      .Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight)
+      .Field("scaleFactor", &CanvasScaler::scaleFactor);
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // The root of an interface tree. A screen-space canvas covers the screen (its
 // rect is the screen divided by the scale factor, so children lay out in
 // reference units); a world-space canvas is a rect node placed in the scene.
+#include "engine/content/type_description.h"
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
@@ -15,6 +16,8 @@ enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
 class Canvas : public Component {
  public:
+  static void Describe(ComponentType<Canvas>& type);
+
   RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
   /// Canvases and sprites with a higher order draw on top.
   int sortingOrder = 0;
@@ -46,6 +49,8 @@ class Canvas : public Component {
 /// Keeps an interface made for a reference resolution the same on any screen.
 class CanvasScaler : public Component {
  public:
+  static void Describe(ComponentType<CanvasScaler>& type);
+
   enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
   enum class ScreenMatchMode {
     MatchWidthOrHeight,  ///< blend width and height matching by matchWidthOrHeight

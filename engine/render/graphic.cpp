@@ -1,5 +1,6 @@
 #include "engine/render/graphic.h"
 
+#include "engine/content/registry.h"
 #include "engine/core/scene_object.h"
 #include "engine/render/canvas.h"
 #include "engine/render/polygon.h"
@@ -32,6 +33,12 @@ void Graphic::OnSwitchOn() {
 }
 void Graphic::OnSwitchOff() {
   MarkDirty();
+}
+
+void Graphic::Describe(ComponentType<Graphic>& type) {
+  type.Name("Graphic")
+      .Field("color", &Graphic::color_)
+      .Field("raycastTarget", &Graphic::raycastTarget);
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/content/type_description.h"
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/render/rect_layout.h"
@@ -17,6 +18,8 @@ class DrawContext;
 
 class Graphic : public Component {
  public:
+  static void Describe(ComponentType<Graphic>& type);
+
   [[nodiscard]] Color color() const { return color_; }
   /// Sets the colour (tint) and asks for a redraw.
   virtual void SetColor(Color color);
@@ -47,7 +50,6 @@ class Graphic : public Component {
   void OnSwitchOff() override;
 
  protected:
-  friend void RegisterRenderTypes();
   Color color_{1, 1, 1, 1};
 
  private:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/content/registry.h"
 #include "engine/core/scene_object.h"
 #include "engine/render/draw_context.h"
 
@@ -180,6 +181,21 @@ void Image::Draw(DrawContext& context) {
     for (Vertex& v : polygon) v.position = world.Apply(v.position);
     context.DrawPolygon(texture, polygon, tint);
   }
+}
+
+void Image::Describe(ComponentType<Image>& type) {
+  type.Name("Image")
+      .Inherits<Graphic>()
+      .Field("sprite", &Image::sprite_)
+      // "type" names the component in a scene entry, so the image type is "imageType".
+      .Field("imageType", &Image::type_)
+      .Field("fillMethod", &Image::fillMethod_)
+      .Field("fillOrigin", &Image::fillOrigin_)
+      .Field("fillAmount", &Image::fillAmount_)
+      .Field("fillClockwise", &Image::fillClockwise_)
+      .Field("preserveAspect", &Image::preserveAspect_)
+      .Operation("SetFillAmount", &Image::SetFillAmount)
+      .Operation("SetNativeSize", &Image::SetNativeSize);
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/content/type_description.h"
 #include "engine/render/graphic.h"
 #include "engine/render/polygon.h"
 #include "engine/render/sprite.h"
@@ -13,6 +14,8 @@ namespace engine {
 
 class Image : public Graphic {
  public:
+  static void Describe(ComponentType<Image>& type);
+
   enum class Type { Simple, Filled };
   enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
   /// Fill origins, by method: Horizontal 0 left, 1 right; Vertical 0 bottom,
@@ -45,7 +48,6 @@ class Image : public Graphic {
   [[nodiscard]] std::vector<std::vector<Vertex>> LocalPolygons() const;
 
  private:
-  friend void RegisterRenderTypes();
   [[nodiscard]] Rect DrawnRect() const;
   std::shared_ptr<Sprite> sprite_;
   Type type_ = Type::Simple;

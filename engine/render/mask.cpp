@@ -1,5 +1,6 @@
 #include "engine/render/mask.h"
 
+#include "engine/content/registry.h"
 #include "engine/core/scene_object.h"
 #include "engine/render/graphic.h"
 #include "engine/render/rect_layout.h"
@@ -21,6 +22,10 @@ void Mask::OnSwitchOn() {
 }
 void Mask::OnSwitchOff() {
   Graphic::MarkAnyDirty();
+}
+
+void Mask::Describe(ComponentType<Mask>& type) {
+  type.Name("Mask").Field("showMaskGraphic", &Mask::showMaskGraphic_);
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 // and scaled as the node is; masks inside masks clip to the overlap.
 #include <array>
 
+#include "engine/content/type_description.h"
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 
@@ -10,6 +11,8 @@ namespace engine {
 
 class Mask : public Component {
  public:
+  static void Describe(ComponentType<Mask>& type);
+
   /// Whether a graphic on the mask's own object is drawn (it is never clipped by this mask).
   [[nodiscard]] bool showMaskGraphic() const { return showMaskGraphic_; }
   void SetShowMaskGraphic(bool show);
@@ -20,7 +23,6 @@ class Mask : public Component {
   void OnSwitchOff() override;
 
  private:
-  friend void RegisterRenderTypes();
   bool showMaskGraphic_ = true;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/content/registry.h"
 #include "engine/core/scene_object.h"
 #include "engine/render/draw_context.h"
 
@@ -39,6 +40,14 @@ void RawImage::Draw(DrawContext& context) {
           part.height * uv.height};
   }
   context.DrawQuad(texture, WorldCorners(), uv.Corners(), color_);
+}
+
+void RawImage::Describe(ComponentType<RawImage>& type) {
+  type.Name("RawImage")
+      .Inherits<Graphic>()
+      .Field("texture", &RawImage::texture_)
+      .Field("sprite", &RawImage::texture_)
+      .Field("uvRect", &RawImage::uvRect_);
 }
 
 }  // namespace engine

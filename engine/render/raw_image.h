@@ -3,6 +3,7 @@
 // texture coordinates (scrolling or tiling backgrounds).
 #include <memory>
 
+#include "engine/content/type_description.h"
 #include "engine/render/graphic.h"
 #include "engine/render/sprite.h"
 
@@ -10,6 +11,8 @@ namespace engine {
 
 class RawImage : public Graphic {
  public:
+  static void Describe(ComponentType<RawImage>& type);
+
   [[nodiscard]] const std::shared_ptr<Sprite>& texture() const { return texture_; }
   void SetTexture(std::shared_ptr<Sprite> texture);
   /// The shown part of the picture in texture coordinates (origin bottom-left).
@@ -19,7 +22,6 @@ class RawImage : public Graphic {
   void Draw(DrawContext& context) override;
 
  private:
-  friend void RegisterRenderTypes();
   std::shared_ptr<Sprite> texture_;
   Rect uvRect_{0, 0, 1, 1};
 };

@@ -39,49 +39,7 @@ void RegisterRenderTypes() {
                                              {"Radial180", Image::FillMethod::Radial180},
                                              {"Radial360", Image::FillMethod::Radial360}});
 
-  reg.Component<Camera>("Camera")
-      .Field("orthographicSize", &Camera::orthographicSize)
-      .Field("backgroundColor", &Camera::backgroundColor)
-      .Field("depth", &Camera::depth);
-  reg.Component<Canvas>("Canvas")
-      .Field("renderMode", &Canvas::renderMode)
-      .Field("sortingOrder", &Canvas::sortingOrder)
-      .Field("worldCamera", &Canvas::worldCamera)
-      .Field("planeDistance", &Canvas::planeDistance);
-  reg.Component<CanvasScaler>("CanvasScaler")
-      .Field("uiScaleMode", &CanvasScaler::uiScaleMode)
-      .Field("referenceResolution", &CanvasScaler::referenceResolution)
-      .Field("screenMatchMode", &CanvasScaler::screenMatchMode)
-      .Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight)
-      .Field("scaleFactor", &CanvasScaler::scaleFactor);
-  reg.Component<Graphic>("Graphic")
-      .Field("color", &Graphic::color_)
-      .Field("raycastTarget", &Graphic::raycastTarget);
-  reg.Component<Image>("Image")
-      .Inherits<Graphic>()
-      .Field("sprite", &Image::sprite_)
-      // "type" names the component in a scene entry, so the image type is "imageType".
-      .Field("imageType", &Image::type_)
-      .Field("fillMethod", &Image::fillMethod_)
-      .Field("fillOrigin", &Image::fillOrigin_)
-      .Field("fillAmount", &Image::fillAmount_)
-      .Field("fillClockwise", &Image::fillClockwise_)
-      .Field("preserveAspect", &Image::preserveAspect_)
-      .Operation("SetFillAmount", &Image::SetFillAmount)
-      .Operation("SetNativeSize", &Image::SetNativeSize);
-  reg.Component<RawImage>("RawImage")
-      .Inherits<Graphic>()
-      .Field("texture", &RawImage::texture_)
-      .Field("sprite", &RawImage::texture_)
-      .Field("uvRect", &RawImage::uvRect_);
-  reg.Component<Mask>("Mask").Field("showMaskGraphic", &Mask::showMaskGraphic_);
-  reg.Component<SpriteRenderer>("SpriteRenderer")
-      .Field("sprite", &SpriteRenderer::sprite_)
-      .Field("color", &SpriteRenderer::color_)
-      .Field("sortingOrder", &SpriteRenderer::sortingOrder_)
-      .Field("material", &SpriteRenderer::material_)
-      .Field("flipX", &SpriteRenderer::flipX_)
-      .Field("flipY", &SpriteRenderer::flipY_);
+  reg.Add<Camera, Canvas, CanvasScaler, Graphic, Image, RawImage, Mask, SpriteRenderer>();
 }
 
 }  // namespace engine

@@ -9,6 +9,9 @@ namespace engine {
 
 /// Rich text: tags style the letters they enclose.
 class RichTextLabel : public TextGraphic {
+ public:
+  static void Describe(ComponentType<RichTextLabel>& type);
+
  protected:
   [[nodiscard]] bool readsTags() const override { return true; }
 };

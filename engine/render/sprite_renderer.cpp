@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/content/registry.h"
 #include "engine/core/scene_object.h"
 #include "engine/render/draw_context.h"
 #include "engine/render/draw_registry.h"
@@ -89,6 +90,16 @@ void SpriteRenderer::OnSwitchOn() {
 void SpriteRenderer::OnSwitchOff() {
   DrawRegistry<SpriteRenderer>::Remove(this);
   Graphic::MarkAnyDirty();
+}
+
+void SpriteRenderer::Describe(ComponentType<SpriteRenderer>& type) {
+  type.Name("SpriteRenderer")
+      .Field("sprite", &SpriteRenderer::sprite_)
+      .Field("color", &SpriteRenderer::color_)
+      .Field("sortingOrder", &SpriteRenderer::sortingOrder_)
+      .Field("material", &SpriteRenderer::material_)
+      .Field("flipX", &SpriteRenderer::flipX_)
+      .Field("flipY", &SpriteRenderer::flipY_);
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 
+#include "engine/content/type_description.h"
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/render/material.h"
@@ -15,6 +16,8 @@ class DrawContext;
 
 class SpriteRenderer : public Component {
  public:
+  static void Describe(ComponentType<SpriteRenderer>& type);
+
   [[nodiscard]] const std::shared_ptr<Sprite>& sprite() const { return sprite_; }
   void SetSprite(std::shared_ptr<Sprite> sprite);
   [[nodiscard]] Color color() const { return color_; }
@@ -38,7 +41,6 @@ class SpriteRenderer : public Component {
   void OnSwitchOff() override;
 
  private:
-  friend void RegisterRenderTypes();
   std::shared_ptr<Sprite> sprite_;
   Color color_{1, 1, 1, 1};
   int sortingOrder_ = 0;

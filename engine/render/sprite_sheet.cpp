@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/content/registry.h"
 #include "engine/content/resources.h"
 #include "engine/core/log.h"
 #include "engine/render/sprite.h"
@@ -64,6 +65,12 @@ const SpriteFrame* SpriteSheet::FindFrame(const std::string& sheet, const std::s
                  "'; it is not drawn");
   }
   return nullptr;
+}
+
+void SpriteSheet::Describe(RecordType<SpriteSheet>& type) {
+  type.Name("SpriteSheet")
+      .Field("picture", &SpriteSheet::picture)
+      .Field("sprites", &SpriteSheet::sprites);
 }
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 
 #include "engine/content/field_codecs.h"
 #include "engine/content/record.h"
+#include "engine/content/type_description.h"
 
 namespace engine {
 
@@ -26,6 +27,8 @@ using SpriteFrames = std::map<std::string, SpriteFrame, std::less<>>;
 
 class SpriteSheet : public Record {
  public:
+  static void Describe(RecordType<SpriteSheet>& type);
+
   /// Resource path of the picture ("pictures/...").
   std::string picture;
   /// Named rectangles in the picture.

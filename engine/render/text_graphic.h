@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/type_description.h"
 #include "engine/core/math.h"
 #include "engine/render/graphic.h"
 #include "engine/render/rich_text_parser.h"
@@ -76,7 +77,6 @@ class TextGraphic : public Graphic {
   void Draw(DrawContext& context) override;
 
  protected:
-  friend void RegisterTextTypes();
   /// Whether the text's tags are read (rich text) or shown as letters.
   [[nodiscard]] virtual bool readsTags() const { return false; }
 

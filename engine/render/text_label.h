@@ -5,6 +5,9 @@
 namespace engine {
 
 /// Plain text: every character of the text is shown.
-class TextLabel : public TextGraphic {};
+class TextLabel : public TextGraphic {
+ public:
+  static void Describe(ComponentType<TextLabel>& type);
+};
 
 }  // namespace engine

@@ -25,6 +25,16 @@ void AddTextFields(TypeBuilder<T, Component>& type, std::string TextGraphic::*te
 
 }  // namespace
 
+void TextLabel::Describe(ComponentType<TextLabel>& type) {
+  type.Name("TextLabel");
+  AddTextFields(type, &TextLabel::text_);
+}
+
+void RichTextLabel::Describe(ComponentType<RichTextLabel>& type) {
+  type.Name("RichTextLabel");
+  AddTextFields(type, &RichTextLabel::text_);
+}
+
 void RegisterTextTypes() {
   static bool done = false;
   if (done) return;
@@ -40,13 +50,7 @@ void RegisterTextTypes() {
                                             {"BottomLeft", TextAlignment::BottomLeft},
                                             {"BottomCenter", TextAlignment::BottomCenter},
                                             {"BottomRight", TextAlignment::BottomRight}});
-  auto label = reg.Component<TextLabel>("TextLabel");
-  AddTextFields(label, &TextGraphic::text_);
-  auto rich = reg.Component<RichTextLabel>("RichTextLabel");
-  AddTextFields(rich, &TextGraphic::text_);
-  reg.Record<SpriteSheet>("SpriteSheet")
-      .Field("picture", &SpriteSheet::picture)
-      .Field("sprites", &SpriteSheet::sprites);
+  reg.Add<TextLabel, RichTextLabel, SpriteSheet>();
 }
 
 }  // namespace engine
