@@ -1,5 +1,6 @@
 #include "game/core/event_m.h"
 
+#include "engine/content/registry.h"
 #include "engine/core/log.h"
 
 namespace Core {
@@ -35,6 +36,10 @@ void _EventM::_CallEvent(const std::string& NomeEvento) {
   if (it == events->Dc_Eventos.end()) return;
   // Invoke runs over a copy, so a callback may change this list.
   it->second.Invoke();
+}
+
+void _EventM::Describe(engine::ComponentType<_EventM>& type) {
+  type.Name("_EventM");
 }
 
 }  // namespace Core

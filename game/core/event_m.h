@@ -6,12 +6,15 @@
 #include <string>
 
 #include "engine/content/event_list.h"
+#include "engine/content/type_description.h"
 #include "game/core/singletons.h"
 
 namespace Core {
 
 class _EventM : public Storybook::_ResetedInstance<_EventM> {
  public:
+  static void Describe(engine::ComponentType<_EventM>& type);
+
   using ActionId = engine::EventList::ListenerId;
 
   // Event name (exact comparison) to its event list.

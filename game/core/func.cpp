@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/content/registry.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 
@@ -171,6 +172,10 @@ std::string _Func::UpperCase(const std::string& text) {
     at += length;
   }
   return out;
+}
+
+void _Func::Describe(engine::ComponentType<_Func>& type) {
+  type.Name("_Func");
 }
 
 }  // namespace Storybook

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/content/type_description.h"
 #include "engine/core/component.h"
 #include "engine/core/routine.h"
 #include "engine/core/scene_object.h"
@@ -18,6 +19,8 @@ namespace Storybook {
 
 class _Func : public _Instance<_Func> {
  public:
+  static void Describe(engine::ComponentType<_Func>& type);
+
   // Starts on Host a routine that waits Tempo seconds of scaled time, then
   // calls Acao once. It stops, calling nothing, when Host's object is
   // switched off or destroyed. Returns at once.

@@ -1,5 +1,6 @@
 #include "game/core/game_state.h"
 
+#include "engine/content/registry.h"
 #include "engine/core/runtime.h"
 
 namespace Core {
@@ -14,6 +15,10 @@ void _GameState::OnStart() {
       static_cast<int>(GameState::Pause), [] { SetTimeScale(0); }, [] { SetTimeScale(1); });
   StateNow._AddActions(
       static_cast<int>(GameState::Playing), [] { SetTimeScale(1); }, [] { SetTimeScale(0); });
+}
+
+void _GameState::Describe(engine::ComponentType<_GameState>& type) {
+  type.Name("_GameState").Operation("_ChangeState", &_GameState::_ChangeState);
 }
 
 }  // namespace Core

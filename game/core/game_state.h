@@ -3,6 +3,7 @@
 // setting the global time scale to 0, playing sets it back to 1.
 #include <cstdint>
 
+#include "engine/content/type_description.h"
 #include "game/core/singletons.h"
 #include "game/core/state_machine_simple.h"
 
@@ -12,6 +13,8 @@ enum class GameState : int32_t { Playing = 0, Pause = 1 };
 
 class _GameState : public Storybook::_ResetedInstance<_GameState> {
  public:
+  static void Describe(engine::ComponentType<_GameState>& type);
+
   // Starts in Playing; its time-scale callbacks exist from OnStart on.
   Storybook::_StateMachineSimple<GameState> StateNow{0};
 

@@ -5,10 +5,14 @@
 
 #include "engine/core/component.h"
 
+#include "engine/content/type_description.h"
+
 namespace Storybook {
 
 class Model_EnumDefault : public engine::Component {
  public:
+  static void Describe(engine::ComponentType<Model_EnumDefault>& type);
+
   enum class eModelo : int32_t { Facil = 0, Medio = 1, Dificil = 2 };
 
   // Shared by every button; starts at Facil.

@@ -25,20 +25,8 @@ void RegisterCoreTypes(engine::Registry& registry) {
   registry.Enum<_eTimeDirection>("_eTimeDirection", {{"CountUp", _eTimeDirection::CountUp},
                                                      {"CountDown", _eTimeDirection::CountDown}});
 
-  registry.Component<_ImortalSystems>("_ImortalSystems");
-  registry.Component<_Func>("_Func");
-  registry.Component<Core::_GameState>("_GameState")
-      .Operation("_ChangeState", &Core::_GameState::_ChangeState);
-  registry.Component<Core::_EventM>("_EventM");
-  registry.Component<TimeScale>("TimeScale")
-      .Operation("_ActiveTimeScale", &TimeScale::_ActiveTimeScale)
-      .Operation("_SetTimeScaleValue", &TimeScale::_SetTimeScaleValue);
-  registry.Component<_StateMachineClass>("_StateMachineClass")
-      .Field("AudioTutorials", &_StateMachineClass::AudioTutorials)
-      .Field("SetaSair", &_StateMachineClass::SetaSair);
-  registry.Component<Model_EnumDefault>("Model_EnumDefault")
-      .Field("BTMyValue", &Model_EnumDefault::BTMyValue)
-      .Operation("_Set", &Model_EnumDefault::_Set);
+  registry.Add<_ImortalSystems, _Func, Core::_GameState, Core::_EventM, TimeScale,
+               _StateMachineClass, Model_EnumDefault>();
 }
 
 }  // namespace Storybook

@@ -1,5 +1,6 @@
 #include "game/core/state_machine_class.h"
 
+#include "engine/content/registry.h"
 #include "engine/core/log.h"
 
 namespace Storybook {
@@ -25,6 +26,12 @@ void _StateMachineClass::OnStart() {
 
 void _StateMachineClass::OnFrame() {
   if (std::shared_ptr<_BaseStateClass> state = currentState) state->UpdateState();
+}
+
+void _StateMachineClass::Describe(engine::ComponentType<_StateMachineClass>& type) {
+  type.Name("_StateMachineClass")
+      .Field("AudioTutorials", &_StateMachineClass::AudioTutorials)
+      .Field("SetaSair", &_StateMachineClass::SetaSair);
 }
 
 }  // namespace Storybook

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/content/type_description.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/scene_object.h"
@@ -29,6 +30,8 @@ class _BaseStateClass {
 
 class _StateMachineClass : public engine::Component {
  public:
+  static void Describe(engine::ComponentType<_StateMachineClass>& type);
+
   // One slot shared by every machine.
   static inline std::shared_ptr<_BaseStateClass> currentState;
 
