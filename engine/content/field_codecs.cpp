@@ -49,12 +49,12 @@ Component* FindComponentByTypeName(SceneObject& object, const std::string& typeN
   const Registry& registry = Registry::Instance();
   for (const auto& c : object.components()) {
     if (c->released()) continue;
-    const TypeInfo<Component>* info = registry.FindComponent(typeid(*c));
+    const TypeInfo<Component>* info = registry.FindComponent(DynamicType(*c));
     if (info && info->name == typeName) return c.get();
   }
   for (const auto& c : object.components()) {
     if (c->released()) continue;
-    const TypeInfo<Component>* info = registry.FindComponent(typeid(*c));
+    const TypeInfo<Component>* info = registry.FindComponent(DynamicType(*c));
     if (info && info->FindOperation(operation)) return c.get();
   }
   return nullptr;

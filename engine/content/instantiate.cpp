@@ -27,7 +27,7 @@ std::unique_ptr<SceneObject> CopyStructure(const SceneObject& original, CopyCont
   if (original.transform().rectData()) t.SetRect(*original.transform().rectData());
   for (const auto& component : original.components()) {
     if (component->released()) continue;
-    const TypeInfo<Component>* info = Registry::Instance().FindComponent(typeid(*component));
+    const TypeInfo<Component>* info = Registry::Instance().FindComponent(DynamicType(*component));
     if (!info || !info->make) {
       Log::Error("Cannot copy a component that is not registered: " + component->TypeName(),
                  &original);

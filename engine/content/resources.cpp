@@ -164,7 +164,7 @@ std::shared_ptr<Record> Resources::LoadRecord(const std::string& path, std::type
   }
   const TypeInfo<Record>* wantedInfo = Registry::Instance().FindRecord(wanted);
   bool matches = wanted == std::type_index(typeid(Record)) ||
-                 (wantedInfo && std::type_index(typeid(*record)) == wanted);
+                 (wantedInfo && std::type_index(DynamicType(*record)) == wanted);
   if (!matches && logMismatch)
     Log::Warning("Resource '" + path + "' is not a record of the requested type");
   return record;

@@ -143,7 +143,7 @@ void ApplyOverride(const nlohmann::json& o, SceneObject& root, LoadContext& c) {
     int index = o.contains("index") && o["index"].is_number_integer() ? o["index"].get<int>() : 0;
     Component* component = nullptr;
     for (const auto& candidate : target->components()) {
-      const TypeInfo<Component>* ci = Registry::Instance().FindComponent(typeid(*candidate));
+      const TypeInfo<Component>* ci = Registry::Instance().FindComponent(DynamicType(*candidate));
       if (ci && ci == info && index-- == 0) {
         component = candidate.get();
         break;

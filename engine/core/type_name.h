@@ -22,4 +22,11 @@ template <class T>
   return TypeNames::Of(typeid(T));
 }
 
+/// The dynamic type of a polymorphic object; taking it by reference keeps a
+/// smart pointer's dereference out of the typeid operand.
+template <class T>
+[[nodiscard]] const std::type_info& DynamicType(const T& object) {
+  return typeid(object);
+}
+
 }  // namespace engine

@@ -63,7 +63,7 @@ void HashObject(Hasher& h, const SceneObject& object) {
   h.Vec(t.sizeDelta());
   h.Int(static_cast<std::int64_t>(object.components().size()));
   for (const auto& component : object.components()) {
-    h.Text(TypeNames::Of(typeid(*component)));
+    h.Text(TypeNames::Of(DynamicType(*component)));
     h.Int(component->enabled());
     if (const auto* body = dynamic_cast<const Rigidbody2D*>(component.get())) {
       h.Vec(body->velocity());
