@@ -18,16 +18,7 @@ void RegisterAudioTypes(engine::Registry& registry) {
   registry.Enum<Tipo>("_TipoAudio", {{"EfeitosSonoros", Tipo::EfeitosSonoros},
                                      {"Narracao", Tipo::Narracao},
                                      {"Musica", Tipo::Musica}});
-  registry.Component<SI_AudioManger>("SI_AudioManger");
-  registry.Component<Sc_AudioSliderUpdate>("Sc_AudioSliderUpdate")
-      .Field("TX_TipoAudio", &Sc_AudioSliderUpdate::TX_TipoAudio)
-      .Field("NomeTipoAudio", &Sc_AudioSliderUpdate::NomeTipoAudio)
-      .Operation("_StartHere", &Sc_AudioSliderUpdate::_StartHere)
-      .Operation("ValueChanged", &Sc_AudioSliderUpdate::ValueChanged);
-  registry.Component<Sc_GeneralVolumeSlider>("Sc_GeneralVolumeSlider");
-  registry.Component<Core::_GameStart>("_GameStart")
-      .Field("Musics", &Core::_GameStart::Musics)
-      .Field("StartEvents", &Core::_GameStart::StartEvents);
+  registry.Add<SI_AudioManger, Sc_AudioSliderUpdate, Sc_GeneralVolumeSlider, Core::_GameStart>();
 }
 
 }  // namespace Storybook

@@ -1,5 +1,6 @@
 #include "game/audio/sc_audio_slider_update.h"
 
+#include "engine/content/registry.h"
 #include "engine/core/log.h"
 #include "engine/prefs/preferences.h"
 #include "engine/render/text_label.h"
@@ -73,6 +74,14 @@ void Sc_AudioSliderUpdate::SliderConfig() {
   // The minimum stays as designed.
   EsteSlider->SetWholeNumbers(true);
   EsteSlider->SetMaxValue(100);
+}
+
+void Sc_AudioSliderUpdate::Describe(engine::ComponentType<Sc_AudioSliderUpdate>& type) {
+  type.Name("Sc_AudioSliderUpdate")
+      .Field("TX_TipoAudio", &Sc_AudioSliderUpdate::TX_TipoAudio)
+      .Field("NomeTipoAudio", &Sc_AudioSliderUpdate::NomeTipoAudio)
+      .Operation("_StartHere", &Sc_AudioSliderUpdate::_StartHere)
+      .Operation("ValueChanged", &Sc_AudioSliderUpdate::ValueChanged);
 }
 
 }  // namespace Storybook

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "engine/content/type_description.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
@@ -22,6 +23,8 @@ void RegisterAudioTypes(engine::Registry& registry);
 
 class Sc_AudioSliderUpdate : public engine::Component {
  public:
+  static void Describe(engine::ComponentType<Sc_AudioSliderUpdate>& type);
+
   // Set-up by the audio manager: finds the slider and the channel, shows the
   // stored volume, then listens (so showing it stores nothing).
   void _StartHere();

@@ -1,5 +1,6 @@
 #include "game/audio/sc_general_volume_slider.h"
 
+#include "engine/content/registry.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/slider.h"
@@ -27,6 +28,10 @@ void Sc_GeneralVolumeSlider::OnDestroyed() {
   if (engine::Slider* slider = slider_.Get(); slider && listener_)
     slider->onValueChanged.RemoveListener(*listener_);
   listener_.reset();
+}
+
+void Sc_GeneralVolumeSlider::Describe(engine::ComponentType<Sc_GeneralVolumeSlider>& type) {
+  type.Name("Sc_GeneralVolumeSlider");
 }
 
 }  // namespace Storybook

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "engine/content/type_description.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 
@@ -16,6 +17,8 @@ namespace Storybook {
 
 class Sc_GeneralVolumeSlider : public engine::Component {
  public:
+  static void Describe(engine::ComponentType<Sc_GeneralVolumeSlider>& type);
+
   void OnStart() override;
   void OnDestroyed() override;
 

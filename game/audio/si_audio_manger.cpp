@@ -1,6 +1,7 @@
 #include "game/audio/si_audio_manger.h"
 
 #include "engine/audio/audio_listener.h"
+#include "engine/content/registry.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/render/camera.h"
@@ -58,6 +59,10 @@ void SI_AudioManger::OnStart() {
   for (Sc_AudioSliderUpdate* slider : engine::Runtime::Current().FindAll<Sc_AudioSliderUpdate>())
     slider->_StartHere();
   DoWhenLoaded.Emit();
+}
+
+void SI_AudioManger::Describe(engine::ComponentType<SI_AudioManger>& type) {
+  type.Name("SI_AudioManger");
 }
 
 }  // namespace Storybook

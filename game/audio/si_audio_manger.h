@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/content/type_description.h"
 #include "engine/core/ref.h"
 #include "engine/core/signal.h"
 #include "game/audio/cl_audio_type.h"
@@ -14,6 +15,8 @@ namespace Storybook {
 
 class SI_AudioManger : public _Instance<SI_AudioManger> {
  public:
+  static void Describe(engine::ComponentType<SI_AudioManger>& type);
+
   // A channel's name is the name of one of these values.
   enum class _TipoAudio { EfeitosSonoros = 0, Narracao = 1, Musica = 2 };
   [[nodiscard]] static std::string NameOf(_TipoAudio tipo);

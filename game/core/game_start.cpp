@@ -1,6 +1,7 @@
 #include "game/core/game_start.h"
 
 #include "engine/audio/audio_clip.h"
+#include "engine/content/registry.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
@@ -36,6 +37,12 @@ void _GameStart::OnSwitchOff() {
   if (!deferredMusic_) return;
   SI_AudioManger::DoWhenLoaded.Disconnect(*deferredMusic_);
   deferredMusic_.reset();
+}
+
+void _GameStart::Describe(engine::ComponentType<_GameStart>& type) {
+  type.Name("_GameStart")
+      .Field("Musics", &_GameStart::Musics)
+      .Field("StartEvents", &_GameStart::StartEvents);
 }
 
 }  // namespace Core

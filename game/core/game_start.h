@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/content/event_list.h"
+#include "engine/content/type_description.h"
 #include "engine/core/signal.h"
 #include "game/core/singletons.h"
 
@@ -18,6 +19,8 @@ namespace Core {
 
 class _GameStart : public Storybook::_ResetedInstance<_GameStart> {
  public:
+  static void Describe(engine::ComponentType<_GameStart>& type);
+
   // The scene's background musics; one is picked at random.
   std::vector<std::shared_ptr<engine::AudioClip>> Musics;
   // The scene's start actions.
