@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/content/registry.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/input.h"
@@ -31,6 +32,10 @@ void QZ_CheatController::OnFrame() {
     field->Select();
     field->ActivateInputField();
   }
+}
+
+void QZ_CheatController::Describe(engine::ComponentType<QZ_CheatController>& type) {
+  type.Name("QZ_CheatController").Field("IP_Cheat", &QZ_CheatController::IP_Cheat);
 }
 
 }  // namespace Storybook

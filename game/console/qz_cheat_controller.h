@@ -3,6 +3,7 @@
 // for typing; the next Enter hands the typed line to Sc_Codes and hides the
 // field again. A scene carries at most one (a scene singleton).
 #include "engine/content/registry.h"
+#include "engine/content/type_description.h"
 #include "engine/core/ref.h"
 #include "engine/ui/input_field.h"
 #include "game/core/singletons.h"
@@ -13,6 +14,8 @@ void RegisterConsoleTypes(engine::Registry& registry);
 
 class QZ_CheatController : public _Instance<QZ_CheatController> {
  public:
+  static void Describe(engine::ComponentType<QZ_CheatController>& type);
+
   void OnFrame() override;
 
  private:

@@ -8,8 +8,7 @@ namespace Storybook {
 void RegisterConsoleTypes(engine::Registry& registry) {
   // The console's field is an input field; its type must be known to content.
   engine::RegisterUiTypes();
-  registry.Component<QZ_CheatController>("QZ_CheatController")
-      .Field("IP_Cheat", &QZ_CheatController::IP_Cheat);
+  registry.Add<QZ_CheatController>();
 }
 
 }  // namespace Storybook
