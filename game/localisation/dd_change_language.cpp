@@ -1,5 +1,6 @@
 #include "game/localisation/dd_change_language.h"
 
+#include "engine/content/registry.h"
 #include "engine/core/log.h"
 #include "engine/ui/dropdown.h"
 #include "game/core/extensions/dd_ext.h"
@@ -28,6 +29,10 @@ void DD_ChangeLanguage::_Atualizar() {
   } else {
     engine::Log::Error("Não existe um _Language na cena: o idioma não foi trocado", &object());
   }
+}
+
+void DD_ChangeLanguage::Describe(engine::ComponentType<DD_ChangeLanguage>& type) {
+  type.Name("DD_ChangeLanguage").Operation("_Atualizar", &DD_ChangeLanguage::_Atualizar);
 }
 
 }  // namespace Storybook

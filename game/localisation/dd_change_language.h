@@ -1,6 +1,7 @@
 #pragma once
 // A language dropdown: it always offers exactly the three languages, and a
 // pick switches the scene to the language picked.
+#include "engine/content/type_description.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 
@@ -12,6 +13,8 @@ namespace Storybook {
 
 class DD_ChangeLanguage : public engine::Component {
  public:
+  static void Describe(engine::ComponentType<DD_ChangeLanguage>& type);
+
   // The dropdown on this object, taken when the component starts.
   engine::Ref<engine::Dropdown> DD_here;
 

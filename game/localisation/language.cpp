@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/content/registry.h"
 #include "engine/core/log.h"
 #include "engine/core/ref.h"
 #include "engine/core/runtime.h"
@@ -125,6 +126,14 @@ std::string _Language::_AtualizarPalavraCriadaAposAtualizacao(
   for (std::size_t i = 0; i < portuguese.lines.size(); ++i)
     if (portuguese.lines[i] == TextoParaAtualizar) return translated.lines[i];
   return {};
+}
+
+void _Language::Describe(engine::ComponentType<_Language>& type) {
+  type.Name("_Language")
+      .Field("_CurrentLanguage", &_Language::_CurrentLanguage)
+      .Field("_OnChangeLanguage", &_Language::_OnChangeLanguage)
+      .Operation("_ChangeLanguage", &_Language::_ChangeLanguage)
+      .Operation("_SalvarLinagugem", &_Language::_SalvarLinagugem);
 }
 
 }  // namespace Storybook

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "engine/content/event_list.h"
+#include "engine/content/type_description.h"
 #include "game/core/singletons.h"
 #include "game/localisation/e_language.h"
 
@@ -17,6 +18,8 @@ namespace Storybook {
 
 class _Language : public _ResetedInstance<_Language> {
  public:
+  static void Describe(engine::ComponentType<_Language>& type);
+
   // The language the scene's labels are in right now; content gives each
   // scene the language it is authored in (or none).
   _eLanguage _CurrentLanguage = _eLanguage::NaoEscolhido;

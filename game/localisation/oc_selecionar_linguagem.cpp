@@ -1,5 +1,6 @@
 #include "game/localisation/oc_selecionar_linguagem.h"
 
+#include "engine/content/registry.h"
 #include "engine/core/log.h"
 #include "engine/core/ref.h"
 #include "engine/core/runtime.h"
@@ -27,6 +28,13 @@ void Oc_SelecionarLinguagem::SelecionarLinguagem() {
     engine::Log::Error("Não existe um _Language na cena: o idioma não foi trocado", &object());
   }
   engine::Runtime::Current().LoadScene(CenaParaComeçar);
+}
+
+void Oc_SelecionarLinguagem::Describe(engine::ComponentType<Oc_SelecionarLinguagem>& type) {
+  type.Name("Oc_SelecionarLinguagem")
+      .Field("LinguagemHere", &Oc_SelecionarLinguagem::LinguagemHere)
+      .Field("CenaParaComeçar", &Oc_SelecionarLinguagem::CenaParaComeçar)
+      .Operation("SelecionarLinguagem", &Oc_SelecionarLinguagem::SelecionarLinguagem);
 }
 
 }  // namespace Storybook

@@ -3,6 +3,7 @@
 // saves it) and leaves for the scene that follows the choice.
 #include <string>
 
+#include "engine/content/type_description.h"
 #include "engine/core/component.h"
 #include "game/localisation/e_language.h"
 
@@ -10,6 +11,8 @@ namespace Storybook {
 
 class Oc_SelecionarLinguagem : public engine::Component {
  public:
+  static void Describe(engine::ComponentType<Oc_SelecionarLinguagem>& type);
+
   // The language this button chooses.
   _eLanguage LinguagemHere = _eLanguage::NaoEscolhido;
   // The scene loaded after the choice.

@@ -16,25 +16,8 @@ void RegisterLocalisationTypes(engine::Registry& registry) {
                                            {"Portugues", _eLanguage::Portugues},
                                            {"English", _eLanguage::English},
                                            {"Español", _eLanguage::Español}});
-  registry.Component<_Language>("_Language")
-      .Field("_CurrentLanguage", &_Language::_CurrentLanguage)
-      .Field("_OnChangeLanguage", &_Language::_OnChangeLanguage)
-      .Operation("_ChangeLanguage", &_Language::_ChangeLanguage)
-      .Operation("_SalvarLinagugem", &_Language::_SalvarLinagugem);
-  registry.Component<Sc_MultiLanguageTMP>("Sc_MultiLanguageTMP")
-      .Field("TMPInstanciadoInRunTime", &Sc_MultiLanguageTMP::TMPInstanciadoInRunTime)
-      .Operation("_AtualizarLinguagem", &Sc_MultiLanguageTMP::_AtualizarLinguagem);
-  registry.Component<Sc_CheckLanguage>("Sc_CheckLanguage")
-      .Field("BlackScreenInitialize", &Sc_CheckLanguage::BlackScreenInitialize)
-      .Field("StageToInit", &Sc_CheckLanguage::StageToInit);
-  registry.Component<Oc_SelecionarLinguagem>("Oc_SelecionarLinguagem")
-      .Field("LinguagemHere", &Oc_SelecionarLinguagem::LinguagemHere)
-      .Field("CenaParaComeçar", &Oc_SelecionarLinguagem::CenaParaComeçar)
-      .Operation("SelecionarLinguagem", &Oc_SelecionarLinguagem::SelecionarLinguagem);
-  registry.Component<DD_ChangeLanguage>("DD_ChangeLanguage")
-      .Operation("_Atualizar", &DD_ChangeLanguage::_Atualizar);
-  registry.Component<Sc_DDStartFirstValue>("Sc_DDStartFirstValue")
-      .Operation("AtualizarDD", &Sc_DDStartFirstValue::AtualizarDD);
+  registry.Add<_Language, Sc_MultiLanguageTMP, Sc_CheckLanguage, Oc_SelecionarLinguagem,
+               DD_ChangeLanguage, Sc_DDStartFirstValue>();
 }
 
 }  // namespace Storybook

@@ -1,5 +1,6 @@
 #include "game/localisation/sc_check_language.h"
 
+#include "engine/content/registry.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/render/image.h"
@@ -32,6 +33,12 @@ void Sc_CheckLanguage::Uncover() {
   } else {
     engine::Log::Error("Sc_CheckLanguage sem BlackScreenInitialize: nada a descobrir", &object());
   }
+}
+
+void Sc_CheckLanguage::Describe(engine::ComponentType<Sc_CheckLanguage>& type) {
+  type.Name("Sc_CheckLanguage")
+      .Field("BlackScreenInitialize", &Sc_CheckLanguage::BlackScreenInitialize)
+      .Field("StageToInit", &Sc_CheckLanguage::StageToInit);
 }
 
 }  // namespace Storybook

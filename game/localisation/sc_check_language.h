@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/content/type_description.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
@@ -17,6 +18,8 @@ namespace Storybook {
 
 class Sc_CheckLanguage : public engine::Component {
  public:
+  static void Describe(engine::ComponentType<Sc_CheckLanguage>& type);
+
   // The object that marks the language-choice screen; without it the check never skips.
   static inline const std::string NomeDaTelaDeIdioma = "CV_IdiomaPickScript";
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/content/registry.h"
 #include "engine/core/log.h"
 #include "engine/core/ref.h"
 #include "engine/ui/dropdown.h"
@@ -36,6 +37,10 @@ void Sc_DDStartFirstValue::AtualizarDD() {
     }
   }
   dropdown->RefreshShownValue();
+}
+
+void Sc_DDStartFirstValue::Describe(engine::ComponentType<Sc_DDStartFirstValue>& type) {
+  type.Name("Sc_DDStartFirstValue").Operation("AtualizarDD", &Sc_DDStartFirstValue::AtualizarDD);
 }
 
 }  // namespace Storybook

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/content/registry.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/render/text_graphic.h"
@@ -41,6 +42,12 @@ void Sc_MultiLanguageTMP::OnSwitchOn() {
   _Language* language = SceneDictionary(*this);
   if (!language) return;
   label->SetText(language->_AtualizarPalavraCriadaAposAtualizacao(label->text()));
+}
+
+void Sc_MultiLanguageTMP::Describe(engine::ComponentType<Sc_MultiLanguageTMP>& type) {
+  type.Name("Sc_MultiLanguageTMP")
+      .Field("TMPInstanciadoInRunTime", &Sc_MultiLanguageTMP::TMPInstanciadoInRunTime)
+      .Operation("_AtualizarLinguagem", &Sc_MultiLanguageTMP::_AtualizarLinguagem);
 }
 
 }  // namespace Storybook

@@ -4,6 +4,8 @@
 // Portuguese each time it is switched on.
 #include "engine/core/component.h"
 
+#include "engine/content/type_description.h"
+
 namespace engine {
 class TextGraphic;
 }  // namespace engine
@@ -12,6 +14,8 @@ namespace Storybook {
 
 class Sc_MultiLanguageTMP : public engine::Component {
  public:
+  static void Describe(engine::ComponentType<Sc_MultiLanguageTMP>& type);
+
   // The label's text is set at run time (or the label is made then) and is
   // always authored in Portuguese.
   bool TMPInstanciadoInRunTime = false;
