@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/content/registry.h"
 #include "engine/core/runtime.h"
 #include "engine/core/transform.h"
 
@@ -58,6 +59,20 @@ engine::Vec3 _CameraFollowSmooth::CheckLimits(engine::Vec3 PosToCheck) {
   if (PosToCheck.x > sup.x) PosX = sup.x;
   if (PosToCheck.x < inf.x) PosX = inf.x;
   return {PosX, PosY, PosToCheck.z};
+}
+
+void _CameraFollowSmooth::Describe(engine::ComponentType<_CameraFollowSmooth>& type) {
+  type.Name("_CameraFollowSmooth")
+      .Field("_Target", &_CameraFollowSmooth::_Target)
+      .Field("SmoothSpeed", &_CameraFollowSmooth::SmoothSpeed)
+      .Field("Offset", &_CameraFollowSmooth::Offset)
+      .Field("FollowY", &_CameraFollowSmooth::FollowY)
+      .Field("Limite_InfEsq", &_CameraFollowSmooth::Limite_InfEsq)
+      .Field("Limite_SupDir", &_CameraFollowSmooth::Limite_SupDir)
+      .Field("StartOnInit", &_CameraFollowSmooth::StartOnInit)
+      .Field("ObjectToFollow", &_CameraFollowSmooth::ObjectToFollow)
+      .Operation("_StartFollow", &_CameraFollowSmooth::_StartFollow)
+      .Operation("_StopFollow", &_CameraFollowSmooth::_StopFollow);
 }
 
 }  // namespace Storybook

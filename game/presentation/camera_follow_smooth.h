@@ -4,6 +4,7 @@
 // objects. With FollowY clear it follows the target's x only and keeps its
 // own height and depth; with FollowY set it follows x and y and keeps its
 // depth.
+#include "engine/content/type_description.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/core/scene_object.h"
@@ -14,6 +15,8 @@ namespace Storybook {
 
 class _CameraFollowSmooth : public _ResetedInstance<_CameraFollowSmooth> {
  public:
+  static void Describe(engine::ComponentType<_CameraFollowSmooth>& type);
+
   // What to follow.
   engine::Ref<engine::SceneObject> _Target;
 

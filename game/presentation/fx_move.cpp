@@ -1,5 +1,6 @@
 #include "game/presentation/fx_move.h"
 
+#include "engine/content/registry.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/render/image.h"
@@ -70,6 +71,17 @@ void FX_Move::MoveLoop() {
              ->CMD());
   }
   Anim_MoveLoop->_Start(true);
+}
+
+void FX_Move::Describe(engine::ComponentType<FX_Move>& type) {
+  type.Name("FX_Move")
+      .Field("Tempo", &FX_Move::Tempo)
+      .Field("MoveTo", &FX_Move::MoveTo)
+      .Field("Curva", &FX_Move::Curva)
+      .Field("VaiEVolta", &FX_Move::VaiEVolta)
+      .Field("Loop", &FX_Move::Loop)
+      .Field("ExecuteOnStart", &FX_Move::ExecuteOnStart)
+      .Operation("_StartMove", &FX_Move::_StartMove);
 }
 
 }  // namespace Storybook

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/content/curve.h"
+#include "engine/content/type_description.h"
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
@@ -16,6 +17,8 @@ namespace Storybook {
 
 class FX_Move : public engine::Component {
  public:
+  static void Describe(engine::ComponentType<FX_Move>& type);
+
   // Starts the loop (once per component) when Loop is set, else one move.
   void _StartMove();
 

@@ -1,5 +1,6 @@
 #include "game/presentation/fx_pisca_material.h"
 
+#include "engine/content/registry.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/render/material.h"
@@ -41,6 +42,14 @@ void FX_PiscaMaterial::PiscaMaterial() {
   _Func::_WaitNDo(*this, TempoNoPisca, [target, normal] {
     if (engine::SpriteRenderer* d = target.Get()) d->SetMaterial(normal);
   });
+}
+
+void FX_PiscaMaterial::Describe(engine::ComponentType<FX_PiscaMaterial>& type) {
+  type.Name("FX_PiscaMaterial")
+      .Field("mNormal", &FX_PiscaMaterial::mNormal)
+      .Field("mPisca", &FX_PiscaMaterial::mPisca)
+      .Field("TempoForaPisca", &FX_PiscaMaterial::TempoForaPisca)
+      .Field("TempoNoPisca", &FX_PiscaMaterial::TempoNoPisca);
 }
 
 }  // namespace Storybook

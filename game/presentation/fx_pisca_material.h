@@ -4,6 +4,7 @@
 // cycle that begins with the blink (scaled time).
 #include <memory>
 
+#include "engine/content/type_description.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
@@ -18,6 +19,8 @@ namespace Storybook {
 
 class FX_PiscaMaterial : public engine::Component {
  public:
+  static void Describe(engine::ComponentType<FX_PiscaMaterial>& type);
+
   void OnStart() override;
 
  private:

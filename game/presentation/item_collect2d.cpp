@@ -1,6 +1,7 @@
 #include "game/presentation/item_collect2d.h"
 
 #include "engine/audio/audio_clip.h"
+#include "engine/content/registry.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
 #include "engine/physics/collider2d.h"
@@ -18,6 +19,13 @@ void Item_Collect2D::OnTriggerEnter(engine::Collider2D& other) {
   else
     runtime.Destroy(sound, 1);  // no sound to play: the object still goes
   runtime.Destroy(object());
+}
+
+void Item_Collect2D::Describe(engine::ComponentType<Item_Collect2D>& type) {
+  type.Name("Item_Collect2D")
+      .Field("NameOfHeroToCollect", &Item_Collect2D::NameOfHeroToCollect)
+      .Field("CollectSound", &Item_Collect2D::CollectSound)
+      .Field("DestroyMe", &Item_Collect2D::DestroyMe);
 }
 
 }  // namespace Storybook

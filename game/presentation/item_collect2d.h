@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/content/type_description.h"
 #include "engine/core/component.h"
 #include "engine/physics/contact_listener.h"
 #include "game/presentation/register_presentation_types.h"
@@ -17,6 +18,8 @@ namespace Storybook {
 
 class Item_Collect2D : public engine::Component, public engine::ContactListener2D {
  public:
+  static void Describe(engine::ComponentType<Item_Collect2D>& type);
+
   void OnTriggerEnter(engine::Collider2D& other) override;
 
  private:

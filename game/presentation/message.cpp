@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/content/registry.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
@@ -78,6 +79,12 @@ void _Message::SetAlpha(float alpha) {
 void _Message::Esconder() {
   if (engine::TextLabel* text = TX_Text.Get()) text->SetEnabled(false);
   if (engine::Image* background = IM_Background.Get()) background->SetEnabled(false);
+}
+
+void _Message::Describe(engine::ComponentType<_Message>& type) {
+  type.Name("_Message")
+      .Field("TempoNaTela", &_Message::TempoNaTela)
+      .Field("TempoFade", &_Message::TempoFade);
 }
 
 }  // namespace Storybook

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/content/type_description.h"
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
@@ -18,6 +19,8 @@ namespace Storybook {
 
 class _Message : public engine::Component {
  public:
+  static void Describe(engine::ComponentType<_Message>& type);
+
   // Shared by every message box; the last one to start sets them.
   static inline engine::Ref<engine::TextLabel> TX_Text;
   static inline engine::Ref<engine::Image> IM_Background;

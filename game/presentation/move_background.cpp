@@ -1,5 +1,6 @@
 #include "game/presentation/move_background.h"
 
+#include "engine/content/registry.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 
@@ -37,6 +38,16 @@ void DoMoveTutorial::OnStart() {
     return;
   }
   engine::Tweens::MoveY(*hand, TargetY, 0.75f).SetLoops(-1);
+}
+
+void _MoveBackground::Describe(engine::ComponentType<_MoveBackground>& type) {
+  type.Name("_MoveBackground").Field("TargetsPoints", &_MoveBackground::TargetsPoints);
+}
+
+void DoMoveTutorial::Describe(engine::ComponentType<DoMoveTutorial>& type) {
+  type.Name("DoMoveTutorial")
+      .Field("Hand", &DoMoveTutorial::Hand)
+      .Field("TargetY", &DoMoveTutorial::TargetY);
 }
 
 }  // namespace Storybook

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/anim/tweens.h"
+#include "engine/content/type_description.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/scene_object.h"
@@ -13,6 +14,8 @@ namespace Storybook {
 
 class _MoveBackground : public engine::Component {
  public:
+  static void Describe(engine::ComponentType<_MoveBackground>& type);
+
   void OnStart() override;
   void OnDestroyed() override;
 
@@ -27,6 +30,8 @@ class _MoveBackground : public engine::Component {
 // 0.75 s, then starts again from where it began.
 class DoMoveTutorial : public engine::Component {
  public:
+  static void Describe(engine::ComponentType<DoMoveTutorial>& type);
+
   void OnStart() override;
 
  private:

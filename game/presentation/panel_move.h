@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/content/curve.h"
+#include "engine/content/type_description.h"
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
@@ -18,6 +19,8 @@ namespace Storybook {
 
 class _PanelMove : public engine::Component {
  public:
+  static void Describe(engine::ComponentType<_PanelMove>& type);
+
   float Tempo = 0.5f;
   float ValorDestino = 0.78f;
   engine::Ref<engine::Image> BackGround;

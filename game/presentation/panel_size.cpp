@@ -1,5 +1,7 @@
 #include "game/presentation/panel_size.h"
 
+#include "engine/audio/audio_clip.h"
+#include "engine/content/registry.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
@@ -126,6 +128,26 @@ void _ActivePanelClosed::OnStart() {
   panel->_OnEndClose.Connect([button] {
     if (engine::Button* b = button.Get()) b->SetEnabled(true);
   });
+}
+
+void _PanelSize::Describe(engine::ComponentType<_PanelSize>& type) {
+  type.Name("_PanelSize")
+      .Field("Tempo", &_PanelSize::Tempo)
+      .Field("ValorDestino", &_PanelSize::ValorDestino)
+      .Field("ChangeStateGame", &_PanelSize::ChangeStateGame)
+      .Field("BackGround", &_PanelSize::BackGround)
+      .Field("ContentToSize", &_PanelSize::ContentToSize)
+      .Field("CurvaOpen", &_PanelSize::CurvaOpen)
+      .Field("CurvaClose", &_PanelSize::CurvaClose)
+      .Field("Click", &_PanelSize::Click)
+      .Field("ScrollAntibug", &_PanelSize::ScrollAntibug)
+      .Field("ButtonsActive", &_PanelSize::ButtonsActive)
+      .Operation("Open", &_PanelSize::Open)
+      .Operation("Close", &_PanelSize::Close);
+}
+
+void _ActivePanelClosed::Describe(engine::ComponentType<_ActivePanelClosed>& type) {
+  type.Name("_ActivePanelClosed").Field("Panel", &_ActivePanelClosed::Panel);
 }
 
 }  // namespace Storybook

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/content/curve.h"
+#include "engine/content/type_description.h"
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
@@ -28,6 +29,8 @@ namespace Storybook {
 
 class _PanelSize : public engine::Component {
  public:
+  static void Describe(engine::ComponentType<_PanelSize>& type);
+
   // The callback type of the four open/close lists.
   using OpenClose = std::function<void()>;
 
@@ -84,6 +87,8 @@ class _PanelSize : public engine::Component {
 // opening until the panel has finished closing.
 class _ActivePanelClosed : public engine::Component {
  public:
+  static void Describe(engine::ComponentType<_ActivePanelClosed>& type);
+
   engine::Ref<_PanelSize> Panel;
 
   void OnStart() override;

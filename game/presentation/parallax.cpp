@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/content/registry.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
@@ -63,6 +64,16 @@ void _ParallaxStand::OnFrame() {
     at.x = ReStartPos + 2 * Lenght;
   }
   transform().SetPosition(at);
+}
+
+void _Parallax::Describe(engine::ComponentType<_Parallax>& type) {
+  type.Name("_Parallax").Field("ParallaxSpeed", &_Parallax::ParallaxSpeed);
+}
+
+void _ParallaxStand::Describe(engine::ComponentType<_ParallaxStand>& type) {
+  type.Name("_ParallaxStand")
+      .Field("PositionMidleObject", &_ParallaxStand::PositionMidleObject)
+      .Field("ParallaxSpeed", &_ParallaxStand::ParallaxSpeed);
 }
 
 }  // namespace Storybook

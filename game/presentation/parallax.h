@@ -2,6 +2,7 @@
 // Background layers that wrap around: _Parallax follows the camera by a
 // fraction (for scenes whose camera moves), _ParallaxStand scrolls by itself
 // a fixed step per frame (for scenes whose camera stands still).
+#include "engine/content/type_description.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/scene_object.h"
@@ -11,6 +12,8 @@ namespace Storybook {
 
 class _Parallax : public engine::Component {
  public:
+  static void Describe(engine::ComponentType<_Parallax>& type);
+
   void OnStart() override;
   void OnFrame() override;
 
@@ -27,6 +30,8 @@ class _Parallax : public engine::Component {
 
 class _ParallaxStand : public engine::Component {
  public:
+  static void Describe(engine::ComponentType<_ParallaxStand>& type);
+
   void OnStart() override;
   void OnFrame() override;
 

@@ -1,5 +1,7 @@
 #include "game/presentation/sc_back_ground.h"
 
+#include "engine/audio/audio_clip.h"
+#include "engine/content/registry.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 #include "engine/render/image.h"
@@ -63,6 +65,20 @@ void SC_BackGround::StayInScene() {
   for (const engine::Ref<engine::Button>& locked : lockedButtons_)
     if (engine::Button* button = locked.Get()) button->SetInteractable(true);
   lockedButtons_.clear();
+}
+
+void SC_BackGround::Describe(engine::ComponentType<SC_BackGround>& type) {
+  type.Name("SC_BackGround")
+      .Field("InitOnStart", &SC_BackGround::InitOnStart)
+      .Field("FadeIn", &SC_BackGround::FadeIn)
+      .Field("FadeOut", &SC_BackGround::FadeOut)
+      .Field("SomClick", &SC_BackGround::SomClick)
+      .Field("Curva", &SC_BackGround::Curva)
+      .Field("StartWith", &SC_BackGround::StartWith)
+      .Field("StartEndEnter", &SC_BackGround::StartEndEnter)
+      .Operation("_Init", &SC_BackGround::_Init)
+      .Operation("_LoadScene", &SC_BackGround::_LoadScene)
+      .Operation("SairScene", &SC_BackGround::SairScene);
 }
 
 }  // namespace Storybook

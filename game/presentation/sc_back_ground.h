@@ -8,6 +8,7 @@
 
 #include "engine/content/curve.h"
 #include "engine/content/event_list.h"
+#include "engine/content/type_description.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
@@ -24,6 +25,8 @@ namespace Storybook {
 
 class SC_BackGround : public engine::Component {
  public:
+  static void Describe(engine::ComponentType<SC_BackGround>& type);
+
   // Fade the scene in when the component starts.
   bool InitOnStart = true;
   // Durations of the fade-in and of the fade-out before a scene change, seconds.

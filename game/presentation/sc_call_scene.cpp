@@ -1,6 +1,7 @@
 #include "game/presentation/sc_call_scene.h"
 
 #include "engine/anim/tweens.h"
+#include "engine/content/registry.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 
@@ -17,6 +18,14 @@ void Sc_CallScene::_StartScene() {
 
 void Sc_CallScene::_SetSceneName(std::string Nome) {
   SceneToCall = std::move(Nome);
+}
+
+void Sc_CallScene::Describe(engine::ComponentType<Sc_CallScene>& type) {
+  type.Name("Sc_CallScene")
+      .Field("SceneToCall", &Sc_CallScene::SceneToCall)
+      .Field("LoadThisScene", &Sc_CallScene::LoadThisScene)
+      .Operation("_StartScene", &Sc_CallScene::_StartScene)
+      .Operation("_SetSceneName", &Sc_CallScene::_SetSceneName);
 }
 
 }  // namespace Storybook

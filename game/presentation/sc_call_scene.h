@@ -6,10 +6,14 @@
 
 #include "engine/core/component.h"
 
+#include "engine/content/type_description.h"
+
 namespace Storybook {
 
 class Sc_CallScene : public engine::Component {
  public:
+  static void Describe(engine::ComponentType<Sc_CallScene>& type);
+
   // The scene loaded by _StartScene.
   std::string SceneToCall;
   // Reload the active scene instead.

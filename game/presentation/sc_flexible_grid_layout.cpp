@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/content/registry.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
@@ -81,7 +82,11 @@ void RegisterGridLayoutTypes(engine::Registry& registry) {
                                                        {"Height", Fit::Height},
                                                        {"FixedRows", Fit::FixedRows},
                                                        {"FixedColumns", Fit::FixedColumns}});
-  registry.Component<Sc_FlexibleGridLayout>("Sc_FlexibleGridLayout")
+  registry.Add<Sc_FlexibleGridLayout>();
+}
+
+void Sc_FlexibleGridLayout::Describe(engine::ComponentType<Sc_FlexibleGridLayout>& type) {
+  type.Name("Sc_FlexibleGridLayout")
       .Inherits<engine::LayoutGroup>()
       .Field("_FitType", &Sc_FlexibleGridLayout::_FitType)
       .Field("_Rows", &Sc_FlexibleGridLayout::_Rows)

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "engine/content/registry.h"
+#include "engine/content/type_description.h"
 #include "engine/core/math.h"
 #include "engine/ui/layout_group.h"
 
@@ -13,6 +14,8 @@ namespace Storybook {
 
 class Sc_FlexibleGridLayout : public engine::LayoutGroup {
  public:
+  static void Describe(engine::ComponentType<Sc_FlexibleGridLayout>& type);
+
   enum class FitType : int32_t {
     Uniform = 0,
     Width = 1,

@@ -1,5 +1,6 @@
 #include "game/presentation/sc_world_size_cam_ajust.h"
 
+#include "engine/content/registry.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 
@@ -16,6 +17,12 @@ void Sc_WorldSizeCamAjust::OnStart() {
   // Switched off and on again so everything drawn through it is redrawn.
   camera->SetEnabled(false);
   camera->SetEnabled(true);
+}
+
+void Sc_WorldSizeCamAjust::Describe(engine::ComponentType<Sc_WorldSizeCamAjust>& type) {
+  type.Name("Sc_WorldSizeCamAjust")
+      .Field("OrthoSize", &Sc_WorldSizeCamAjust::OrthoSize)
+      .Field("Aspect", &Sc_WorldSizeCamAjust::Aspect);
 }
 
 }  // namespace Storybook

@@ -4,10 +4,14 @@
 // it, so every device sees the same world area.
 #include "engine/core/component.h"
 
+#include "engine/content/type_description.h"
+
 namespace Storybook {
 
 class Sc_WorldSizeCamAjust : public engine::Component {
  public:
+  static void Describe(engine::ComponentType<Sc_WorldSizeCamAjust>& type);
+
   float OrthoSize = 5;
   float Aspect = 1.75f;
 

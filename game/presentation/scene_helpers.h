@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/content/event_list.h"
+#include "engine/content/type_description.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/scene_object.h"
@@ -14,6 +15,8 @@ namespace Storybook {
 // Switches on every listed object, in list order, when created.
 class Sc_ActiveAwake : public engine::Component {
  public:
+  static void Describe(engine::ComponentType<Sc_ActiveAwake>& type);
+
   std::vector<engine::Ref<engine::SceneObject>> GO_ToActive;
 
   void OnCreate() override;
@@ -21,6 +24,8 @@ class Sc_ActiveAwake : public engine::Component {
 
 class Sc_ActiveMe : public engine::Component {
  public:
+  static void Describe(engine::ComponentType<Sc_ActiveMe>& type);
+
   engine::Ref<engine::SceneObject> MyGameObject;
   bool ToActive = true;
 
@@ -30,6 +35,8 @@ class Sc_ActiveMe : public engine::Component {
 
 class Sc_DestroyMe : public engine::Component {
  public:
+  static void Describe(engine::ComponentType<Sc_DestroyMe>& type);
+
   float TimeToDie = 0;
   // Destroy the object TimeToDie seconds after the start.
   bool InitOnStart = false;
@@ -44,6 +51,8 @@ class Sc_DestroyMe : public engine::Component {
 
 class Sc_ExecuteWhenIStart : public engine::Component {
  public:
+  static void Describe(engine::ComponentType<Sc_ExecuteWhenIStart>& type);
+
   engine::EventList ExecuteWhenStart;
 
   void OnStart() override;
@@ -52,6 +61,8 @@ class Sc_ExecuteWhenIStart : public engine::Component {
 // Quits the app when the button on its own object is pressed.
 class Sc_Fechar : public engine::Component {
  public:
+  static void Describe(engine::ComponentType<Sc_Fechar>& type);
+
   void Fechar();
 
   void OnStart() override;
