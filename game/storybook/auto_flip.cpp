@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/content/registry.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "game/storybook/book.h"
@@ -138,6 +139,20 @@ engine::Routine AutoFlip::FlipToEnd() {
       if (!book || book->currentPage == before) co_return;
     }
   }
+}
+
+void AutoFlip::Describe(engine::ComponentType<AutoFlip>& type) {
+  type.Name("AutoFlip")
+      .Field("Mode", &AutoFlip::Mode)
+      .Field("PageFlipTime", &AutoFlip::PageFlipTime)
+      .Field("TimeBetweenPages", &AutoFlip::TimeBetweenPages)
+      .Field("DelayBeforeStarting", &AutoFlip::DelayBeforeStarting)
+      .Field("AutoStartFlip", &AutoFlip::AutoStartFlip)
+      .Field("ControledBook", &AutoFlip::ControledBook)
+      .Field("AnimationFramesCount", &AutoFlip::AnimationFramesCount)
+      .Operation("StartFlipping", &AutoFlip::StartFlipping)
+      .Operation("FlipRightPage", &AutoFlip::FlipRightPage)
+      .Operation("FlipLeftPage", &AutoFlip::FlipLeftPage);
 }
 
 }  // namespace Storybook

@@ -4,6 +4,7 @@
 // request (buttons) or every page one after the other.
 #include <cstdint>
 
+#include "engine/content/type_description.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
@@ -20,6 +21,8 @@ void RegisterBookTypes(engine::Registry& registry);
 
 class AutoFlip : public engine::Component {
  public:
+  static void Describe(engine::ComponentType<AutoFlip>& type);
+
   // Direction of FlipToEnd.
   FlipMode Mode = FlipMode::RightToLeft;
   // Seconds of one automatic arc.

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/content/registry.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/transform.h"
@@ -631,6 +632,36 @@ void Book::SettleLeft() {
   Show(ShadowLTR, false);
   RestSpread();
   pageDragging = false;
+}
+
+void Book::Describe(engine::ComponentType<Book>& type) {
+  type.Name("Book")
+      .Field("canvas", &Book::canvas)
+      .Field("BookPanel", &Book::BookPanel)
+      .Field("background", &Book::background)
+      .Field("bookPages", &Book::bookPages)
+      .Field("interactable", &Book::interactable)
+      .Field("_CanInitText", &Book::_CanInitText)
+      .Field("enableShadowEffect", &Book::enableShadowEffect)
+      .Field("currentPage", &Book::currentPage)
+      .Field("ClippingPlane", &Book::ClippingPlane)
+      .Field("NextPageClip", &Book::NextPageClip)
+      .Field("Shadow", &Book::Shadow)
+      .Field("ShadowLTR", &Book::ShadowLTR)
+      .Field("Left", &Book::Left)
+      .Field("LeftNext", &Book::LeftNext)
+      .Field("Right", &Book::Right)
+      .Field("RightNext", &Book::RightNext)
+      .Field("OnFlip", &Book::OnFlip)
+      .Field("turnHintDelay", &Book::turnHintDelay)
+      .Operation("OnMouseDragRightPage", &Book::OnMouseDragRightPage)
+      .Operation("OnMouseDragLeftPage", &Book::OnMouseDragLeftPage)
+      .Operation("OnMouseRelease", &Book::OnMouseRelease)
+      .Operation("OnMouseTapRightPage", &Book::OnMouseTapRightPage)
+      .Operation("ReleasePage", &Book::ReleasePage)
+      .Operation("TweenForward", &Book::TweenForward)
+      .Operation("TweenBack", &Book::TweenBack)
+      .Operation("UpdateBook", &Book::UpdateBook);
 }
 
 }  // namespace Storybook

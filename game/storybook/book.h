@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/content/event_list.h"
+#include "engine/content/type_description.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
@@ -32,6 +33,8 @@ void RegisterBookTypes(engine::Registry& registry);
 
 class Book : public _ResetedInstance<Book> {
  public:
+  static void Describe(engine::ComponentType<Book>& type);
+
   // The canvas that draws the book; the nearest one above when unset.
   engine::Ref<engine::Canvas> canvas;
 

@@ -1,5 +1,7 @@
 #include "game/storybook/book_page_area.h"
 
+#include "engine/content/registry.h"
+
 namespace Storybook {
 
 void BookPageArea::OnBeginDrag(engine::PointerEventData& /*data*/) {
@@ -12,6 +14,13 @@ void BookPageArea::OnEndDrag(engine::PointerEventData& /*data*/) {
 
 void BookPageArea::OnPointerClick(engine::PointerEventData& /*data*/) {
   onTap.Invoke();
+}
+
+void BookPageArea::Describe(engine::ComponentType<BookPageArea>& type) {
+  type.Name("BookPageArea")
+      .Field("onDragBegin", &BookPageArea::onDragBegin)
+      .Field("onDragEnd", &BookPageArea::onDragEnd)
+      .Field("onTap", &BookPageArea::onTap);
 }
 
 }  // namespace Storybook

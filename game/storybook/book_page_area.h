@@ -5,6 +5,7 @@
 // A press on something inside the page that takes taps itself (a text being
 // typed, a button) stays that thing's tap.
 #include "engine/content/event_list.h"
+#include "engine/content/type_description.h"
 #include "engine/core/component.h"
 #include "engine/ui/pointer_events.h"
 
@@ -15,6 +16,8 @@ class BookPageArea : public engine::Component,
                      public engine::EndDragHandler,
                      public engine::PointerClickHandler {
  public:
+  static void Describe(engine::ComponentType<BookPageArea>& type);
+
   // The pointer started dragging on the area.
   engine::EventList onDragBegin;
   // That drag's pointer was released.

@@ -1,5 +1,6 @@
 #include "game/storybook/book_runner_select_end_books.h"
 
+#include "engine/content/registry.h"
 #include "engine/core/log.h"
 #include "game/storybook/book_script_click_options.h"
 
@@ -21,6 +22,15 @@ void BookRunner_SelectEndBooks::_UpdateBook() {
   Pages pages = book->bookPages;
   pages.insert(pages.end(), ending.begin(), ending.end());
   book->bookPages = std::move(pages);
+}
+
+void BookRunner_SelectEndBooks::Describe(engine::ComponentType<BookRunner_SelectEndBooks>& type) {
+  type.Name("BookRunner_SelectEndBooks")
+      .Field("Book_here", &BookRunner_SelectEndBooks::Book_here)
+      .Field("BookPages_EndA", &BookRunner_SelectEndBooks::BookPages_EndA)
+      .Field("BookPages_EndB", &BookRunner_SelectEndBooks::BookPages_EndB)
+      .Field("StartOnInit", &BookRunner_SelectEndBooks::StartOnInit)
+      .Operation("_UpdateBook", &BookRunner_SelectEndBooks::_UpdateBook);
 }
 
 }  // namespace Storybook

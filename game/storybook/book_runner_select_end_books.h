@@ -1,6 +1,7 @@
 #pragma once
 // Appends one of two endings to the book's pages, chosen by the decision
 // total: a total above 0 takes ending A, anything else (a tie included) B.
+#include "engine/content/type_description.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "game/storybook/book.h"
@@ -13,6 +14,8 @@ namespace Storybook {
 
 class BookRunner_SelectEndBooks : public engine::Component {
  public:
+  static void Describe(engine::ComponentType<BookRunner_SelectEndBooks>& type);
+
   // The page lists of the endings, of the same kind as the book's own.
   using Pages = decltype(Book::bookPages);
 

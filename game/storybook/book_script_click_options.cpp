@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 
+#include "engine/content/registry.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
@@ -152,6 +153,15 @@ void BookScript_ClickOptions::Choose() {
     typewriter->_AppendText(_MyText);
     _AddToButton.Invoke();
   }
+}
+
+void BookScript_ClickOptions::Describe(engine::ComponentType<BookScript_ClickOptions>& type) {
+  type.Name("BookScript_ClickOptions")
+      .Field("MyCanvas", &BookScript_ClickOptions::MyCanvas)
+      .Field("_MyText", &BookScript_ClickOptions::_MyText)
+      .Field("_Next", &BookScript_ClickOptions::_Next)
+      .Field("_AddToButton", &BookScript_ClickOptions::_AddToButton)
+      .Field("_PointValueDecision", &BookScript_ClickOptions::_PointValueDecision);
 }
 
 }  // namespace Storybook

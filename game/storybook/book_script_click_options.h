@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/content/event_list.h"
+#include "engine/content/type_description.h"
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
@@ -29,6 +30,8 @@ class BookScript_ClickOptions : public engine::Component,
                                 public engine::DragHandler,
                                 public engine::PointerUpHandler {
  public:
+  static void Describe(engine::ComponentType<BookScript_ClickOptions>& type);
+
   // The answer typed into the page when this card is chosen.
   std::string _MyText;
   // Becomes the page typewriter's end event when this card is chosen.

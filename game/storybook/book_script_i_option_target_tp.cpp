@@ -1,5 +1,6 @@
 #include "game/storybook/book_script_i_option_target_tp.h"
 
+#include "engine/content/registry.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "game/storybook/book_script_click_options.h"
@@ -23,5 +24,9 @@ void BookScript_IOptionTargetTP::OnPointerUp(engine::PointerEventData& /*data*/)
 }
 
 void BookScript_IOptionTargetTP::OnPointerMove(engine::PointerEventData& /*data*/) {}
+
+void BookScript_IOptionTargetTP::Describe(engine::ComponentType<BookScript_IOptionTargetTP>& type) {
+  type.Name("BookScript_IOptionTargetTP");
+}
 
 }  // namespace Storybook

@@ -3,6 +3,7 @@
 // while an answer is being dragged types that answer on.
 #include <vector>
 
+#include "engine/content/type_description.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/ui/pointer_events.h"
@@ -16,6 +17,8 @@ class BookScript_IOptionTargetTP : public engine::Component,
                                    public engine::PointerUpHandler,
                                    public engine::PointerMoveHandler {
  public:
+  static void Describe(engine::ComponentType<BookScript_IOptionTargetTP>& type);
+
   void OnStart() override;
   // Every answer being dragged gives its text to this object's typewriter.
   void OnPointerUp(engine::PointerEventData& data) override;

@@ -1,5 +1,6 @@
 #include "game/storybook/book_script_i_right.h"
 
+#include "engine/content/registry.h"
 #include "engine/core/log.h"
 #include "game/storybook/sc_writing_tp.h"
 
@@ -12,6 +13,12 @@ void BookScript_IRight::_StartRight() {
     return;
   }
   typewriter->_StartWrite();
+}
+
+void BookScript_IRight::Describe(engine::ComponentType<BookScript_IRight>& type) {
+  type.Name("BookScript_IRight")
+      .Field("MyTP", &BookScript_IRight::MyTP)
+      .Operation("_StartRight", &BookScript_IRight::_StartRight);
 }
 
 }  // namespace Storybook

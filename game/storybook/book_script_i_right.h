@@ -1,6 +1,7 @@
 #pragma once
 // Marks the right page of a spread and starts its typewriter when the left
 // page's text has ended.
+#include "engine/content/type_description.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 
@@ -14,6 +15,8 @@ class Sc_WritingTP;
 
 class BookScript_IRight : public engine::Component {
  public:
+  static void Describe(engine::ComponentType<BookScript_IRight>& type);
+
   // Starts MyTP typing, as MyTP._StartWrite() does.
   void _StartRight();
 

@@ -1,5 +1,6 @@
 #include "game/storybook/book_script_option_base.h"
 
+#include "engine/content/registry.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/render/text_graphic.h"
@@ -53,6 +54,16 @@ void BookScript_OptionBase::_ActiveAnswer() {
   std::vector<engine::Ref<BookScript_ClickOptions>> shown(cards.begin(), cards.end());
   for (const engine::Ref<BookScript_ClickOptions>& card : shown)
     if (card) card->object().SetActive(true);
+}
+
+void BookScript_OptionBase::Describe(engine::ComponentType<BookScript_OptionBase>& type) {
+  type.Name("BookScript_OptionBase")
+      .Field("NextTextToWrite", &BookScript_OptionBase::NextTextToWrite)
+      .Field("Answer_1_Title", &BookScript_OptionBase::Answer_1_Title)
+      .Field("Answer_1_TextAppend", &BookScript_OptionBase::Answer_1_TextAppend)
+      .Field("Answer_2_Title", &BookScript_OptionBase::Answer_2_Title)
+      .Field("Answer_2_TextAppend", &BookScript_OptionBase::Answer_2_TextAppend)
+      .Operation("_ActiveAnswer", &BookScript_OptionBase::_ActiveAnswer);
 }
 
 }  // namespace Storybook

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/content/event_list.h"
+#include "engine/content/type_description.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 
@@ -18,6 +19,8 @@ class BookScript_ClickOptions;
 
 class BookScript_OptionBase : public engine::Component {
  public:
+  static void Describe(engine::ComponentType<BookScript_OptionBase>& type);
+
   // Gives every answer NextTextToWrite, the first two their texts and
   // titles, and switches every answer on. Meant for the end event of the
   // page text that asks the decision.

@@ -1,5 +1,6 @@
 #include "game/storybook/book_script_texte_append.h"
 
+#include "engine/content/registry.h"
 #include "engine/core/log.h"
 #include "game/storybook/book_script_language.h"
 #include "game/storybook/sc_writing_tp.h"
@@ -22,6 +23,14 @@ void BookScript_TexteAppend::_StartWrite() {
   // again).
   target->_Next = _Next;
   target->_AppendText(Text2Append);
+}
+
+void BookScript_TexteAppend::Describe(engine::ComponentType<BookScript_TexteAppend>& type) {
+  type.Name("BookScript_TexteAppend")
+      .Field("Text2Append", &BookScript_TexteAppend::Text2Append)
+      .Field("TargetScriptTP", &BookScript_TexteAppend::TargetScriptTP)
+      .Field("_Next", &BookScript_TexteAppend::_Next)
+      .Operation("_StartWrite", &BookScript_TexteAppend::_StartWrite);
 }
 
 }  // namespace Storybook

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/content/event_list.h"
+#include "engine/content/type_description.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 
@@ -19,6 +20,8 @@ class Sc_WritingTP;
 
 class BookScript_TexteAppend : public engine::Component {
  public:
+  static void Describe(engine::ComponentType<BookScript_TexteAppend>& type);
+
   // Becomes the target typewriter's end event when this stage starts.
   engine::EventList _Next;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/content/registry.h"
 #include "engine/core/runtime.h"
 #include "engine/core/transform.h"
 
@@ -53,6 +54,13 @@ void ParentalGate::ShowProgress() {
   engine::Vec2 anchor = bar->transform().rectData()->anchorMax;
   if (anchor.x == progress()) return;
   bar->transform().SetAnchorMax({progress(), anchor.y});
+}
+
+void ParentalGate::Describe(engine::ComponentType<ParentalGate>& type) {
+  type.Name("ParentalGate")
+      .Field("holdSeconds", &ParentalGate::holdSeconds)
+      .Field("fill", &ParentalGate::fill)
+      .Field("onPassed", &ParentalGate::onPassed);
 }
 
 }  // namespace Storybook

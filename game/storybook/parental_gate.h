@@ -4,6 +4,7 @@
 // do by chance. While it is held, a fill grows across it; letting go or
 // sliding off starts over.
 #include "engine/content/event_list.h"
+#include "engine/content/type_description.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/scene_object.h"
@@ -16,6 +17,8 @@ class ParentalGate : public engine::Component,
                      public engine::PointerUpHandler,
                      public engine::PointerExitHandler {
  public:
+  static void Describe(engine::ComponentType<ParentalGate>& type);
+
   // Seconds the press must last (real time: a paused scene still opens).
   float holdSeconds = 2;
   // A rect node whose right anchor follows the hold from 0 to 1 (optional).

@@ -1,6 +1,7 @@
 #include "game/storybook/sc_manage_page.h"
 
 #include "engine/content/instantiate.h"
+#include "engine/content/registry.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 
@@ -37,6 +38,13 @@ void Sc_ManagePage::DestroyCopy() {
   // Filho keeps its handle: a destroyed object simply reads as absent.
   if (engine::SceneObject* copy = Filho.Get(); copy && engine::Runtime::Exists())
     engine::Runtime::Current().DestroyNow(*copy);
+}
+
+void Sc_ManagePage::Describe(engine::ComponentType<Sc_ManagePage>& type) {
+  type.Name("Sc_ManagePage")
+      .Field("Filho", &Sc_ManagePage::Filho)
+      .Field("ApagarFilhos", &Sc_ManagePage::ApagarFilhos)
+      .Operation("_SubstituirFilho", &Sc_ManagePage::_SubstituirFilho);
 }
 
 }  // namespace Storybook

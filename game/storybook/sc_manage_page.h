@@ -2,6 +2,7 @@
 // A page slot of the book. It owns the page copy it shows: showing another
 // page destroys the old copy and makes a fresh one from the template, so a
 // page's own components (typed text, answers) start anew at every showing.
+#include "engine/content/type_description.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/scene_object.h"
@@ -10,6 +11,8 @@ namespace Storybook {
 
 class Sc_ManagePage : public engine::Component {
  public:
+  static void Describe(engine::ComponentType<Sc_ManagePage>& type);
+
   // The slot's current page copy, or none.
   engine::Ref<engine::SceneObject> Filho;
   // When the slot starts, remove the placeholder child the scene left in it.

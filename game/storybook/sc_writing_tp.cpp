@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/content/registry.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
@@ -208,6 +209,15 @@ void Sc_WritingTP::SetTextToWrite(std::string text) {
     char32_t letter = engine::utf8::Next(Text2Write, pos);
     if (letter != engine::utf8::kCutShort) letters_.push_back(letter);
   }
+}
+
+void Sc_WritingTP::Describe(engine::ComponentType<Sc_WritingTP>& type) {
+  type.Name("Sc_WritingTP")
+      .Field("StartOnInit", &Sc_WritingTP::StartOnInit)
+      .Field("_Next", &Sc_WritingTP::_Next)
+      .Field("_LetterTime", &Sc_WritingTP::_LetterTime)
+      .Operation("_StartWrite", &Sc_WritingTP::_StartWrite)
+      .Operation("_AppendText", &Sc_WritingTP::_AppendText);
 }
 
 }  // namespace Storybook

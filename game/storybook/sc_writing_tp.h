@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/content/event_list.h"
+#include "engine/content/type_description.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
@@ -32,6 +33,8 @@ struct WritingProgress {
 
 class Sc_WritingTP : public engine::Component, public engine::PointerClickHandler {
  public:
+  static void Describe(engine::ComponentType<Sc_WritingTP>& type);
+
   // Raised once each time the whole text has come to be shown.
   engine::EventList _Next;
   // Pause after each revealed character, in seconds of scaled time.

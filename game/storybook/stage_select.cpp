@@ -73,21 +73,31 @@ void QZ_StageSelect::SetPicture(std::shared_ptr<engine::Sprite> img) {
 }
 
 void RegisterStageSelectTypes(engine::Registry& registry) {
-  registry.Record<SO_StageSelect>("SO_StageSelect")
-      .Field("_SceneNameGame", &SO_StageSelect::_SceneNameGame)
-      .Field("_StageName", &SO_StageSelect::_StageName)
-      .Field("_StageBackGround", &SO_StageSelect::_StageBackGround);
-  registry.Component<Sc_PreencherStageSelect>("Sc_PreencherStageSelect")
-      .Field("Pb_StageSelect", &Sc_PreencherStageSelect::Pb_StageSelect)
-      .Field("SO_Path", &Sc_PreencherStageSelect::SO_Path)
-      .Field("Content", &Sc_PreencherStageSelect::Content);
-  registry.Component<QZ_StageSelect>("QZ_StageSelect")
-      .Field("_StageName", &QZ_StageSelect::_StageName)
-      .Field("_StageImage", &QZ_StageSelect::_StageImage);
+  registry.Add<SO_StageSelect, Sc_PreencherStageSelect, QZ_StageSelect>();
 }
 
 void RegisterStageSelectTypes() {
   RegisterStageSelectTypes(engine::Registry::Instance());
+}
+
+void SO_StageSelect::Describe(engine::RecordType<SO_StageSelect>& type) {
+  type.Name("SO_StageSelect")
+      .Field("_SceneNameGame", &SO_StageSelect::_SceneNameGame)
+      .Field("_StageName", &SO_StageSelect::_StageName)
+      .Field("_StageBackGround", &SO_StageSelect::_StageBackGround);
+}
+
+void Sc_PreencherStageSelect::Describe(engine::ComponentType<Sc_PreencherStageSelect>& type) {
+  type.Name("Sc_PreencherStageSelect")
+      .Field("Pb_StageSelect", &Sc_PreencherStageSelect::Pb_StageSelect)
+      .Field("SO_Path", &Sc_PreencherStageSelect::SO_Path)
+      .Field("Content", &Sc_PreencherStageSelect::Content);
+}
+
+void QZ_StageSelect::Describe(engine::ComponentType<QZ_StageSelect>& type) {
+  type.Name("QZ_StageSelect")
+      .Field("_StageName", &QZ_StageSelect::_StageName)
+      .Field("_StageImage", &QZ_StageSelect::_StageImage);
 }
 
 }  // namespace Storybook

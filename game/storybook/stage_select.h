@@ -7,6 +7,7 @@
 
 #include "engine/content/object_template.h"
 #include "engine/content/record.h"
+#include "engine/content/type_description.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 
@@ -24,6 +25,8 @@ namespace Storybook {
 // part number, says which book part the entry opens.
 class SO_StageSelect : public engine::Record {
  public:
+  static void Describe(engine::RecordType<SO_StageSelect>& type);
+
   // The story's scene prefix (the text before "_Book_").
   std::string _SceneNameGame;
   // The story's name as the entry shows it.
@@ -38,6 +41,8 @@ class SO_StageSelect : public engine::Record {
 // Builds the list once, when it starts, from the records in SO_Path.
 class Sc_PreencherStageSelect : public engine::Component {
  public:
+  static void Describe(engine::ComponentType<Sc_PreencherStageSelect>& type);
+
   // One list entry.
   engine::TemplateRef Pb_StageSelect;
   std::string SO_Path = "ScriptableObjects/Fases";
@@ -50,6 +55,8 @@ class Sc_PreencherStageSelect : public engine::Component {
 // The root of a list entry.
 class QZ_StageSelect : public engine::Component {
  public:
+  static void Describe(engine::ComponentType<QZ_StageSelect>& type);
+
   engine::Ref<engine::TextGraphic> _StageName;
   engine::Ref<engine::Image> _StageImage;
 
