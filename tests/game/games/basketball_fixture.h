@@ -3,57 +3,34 @@
 // camera, heads-up display with its markers, shooter with the aiming overlay
 // and the dots, hoop, limits and the two panels; the level records come from
 // the test's own content folder.
-#include <gtest/gtest.h>
-
-#include <nlohmann/json.hpp>
 #include <string>
-#include <vector>
 
-#include "engine/content/scene_builder.h"
-#include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
-#include "engine/physics/physics_world.h"
 #include "engine/render/camera.h"
 #include "engine/ui/input.h"
 #include "game/games/basketball/basquete_goal_manager.h"
 #include "game/games/basketball/basquete_shot_ball.h"
 #include "game/games/basketball/basqueteqz_main_canvas.h"
 #include "game/presentation/panel_size.h"
-#include "game/register_game_types.h"
-#include "tests/support/content_fixture.h"
+#include "tests/game/games/game_scene_fixture.h"
 
 namespace basketballtest {
 
 // Screen pixels per world unit with the test camera (orthographic size 5 on 1280x720).
 constexpr float kPixelsPerUnit = 72;
 
-class BasketballTest : public testsupport::ContentTest {
+class BasketballTest : public testsupport::GameSceneTest {
  protected:
+  BasketballTest() { sceneFile = "quadra.json"; }
   void SetUp() override {
-    ContentTest::SetUp();
-    Storybook::RegisterGameTypes();
-    engine::PhysicsWorld::Install(rt());
-    engine::Input::Reset();
+    GameSceneTest::SetUp();
     WriteContent("templates/marcador.json", R"({"name": "Marcador", "rect": {"size": [60, 60]},
       "components": [{"type": "Image"}],
       "children": [{"name": "Luz", "transform": {"scale": [0, 0, 1]}, "components": [{"type": "Image"}]}]})");
     MountContent();
-  }
-  void TearDown() override {
-    engine::Input::Reset();
-    ContentTest::TearDown();
-  }
-
-  // Builds objects into the running scene.
-  void Place(const std::string& objects) {
-    std::vector<std::unique_ptr<engine::SceneObject>> roots;
-    ASSERT_TRUE(engine::SceneBuilder::BuildScene(
-        nlohmann::json::parse(R"({"objects": [)" + objects + "]}"), "quadra.json", roots))
-        << (engine::Log::Entries().empty() ? "" : engine::Log::Entries().back().message);
-    for (auto& root : roots) rt().Adopt(std::move(root));
   }
 
   // The court (and `more` objects that may refer to it); `tries` and `baskets`
@@ -96,17 +73,6 @@ class BasketballTest : public testsupport::ContentTest {
     Frames(1);
   }
 
-  // An object by its path from a root, switched on or not.
-  engine::SceneObject& Get(const std::string& path) {
-    const std::string root = path.substr(0, path.find('/'));
-    for (const auto& r : rt().activeScene().roots()) {
-      if (r->name() != root) continue;
-      if (root == path) return *r;
-      if (engine::SceneObject* o = r->FindChild(path.substr(root.size() + 1))) return *o;
-    }
-    ADD_FAILURE() << path << " not found";
-    return rt().CreateObject("missing");
-  }
   Storybook::Basquete_ShotBall& shooter() {
     return *Get("Nina").GetComponent<Storybook::Basquete_ShotBall>();
   }
@@ -135,12 +101,6 @@ class BasketballTest : public testsupport::ContentTest {
     Pointer(from, true);
     for (int i = 1; i <= steps; ++i) Pointer(from + (to - from) * (float(i) / float(steps)), true);
     Pointer(to, false);
-  }
-  void Idle(double seconds) {
-    for (int i = 0; i < int(seconds / kFrame + 0.5); ++i) {
-      engine::Input::BeginFrame();
-      rt().Frame(kFrame);
-    }
   }
   // The thrown ball, or nullptr.
   engine::SceneObject* Ball() { return shooter().BallInScene.Get(); }

@@ -1,7 +1,7 @@
 #pragma once
 // A fresh runtime with every game type registered and a physics world, for
 // games built from content in the test: Place builds objects from JSON into
-// the scene, Find looks one up by path, Idle lets frames pass.
+// the scene, Find and Get look one up by path, Idle lets frames pass.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -22,6 +22,8 @@ namespace testsupport {
 
 class GameSceneTest : public ContentTest {
  protected:
+  std::string sceneFile = "cena.json";
+
   void SetUp() override {
     ContentTest::SetUp();
     Storybook::RegisterGameTypes();
@@ -33,11 +35,12 @@ class GameSceneTest : public ContentTest {
     ContentTest::TearDown();
   }
 
-  // Builds these objects (a JSON list without its brackets) into the scene.
+  // Builds these objects (a JSON list without its brackets) into the scene;
+  // sceneFile names them in build messages.
   void Place(const std::string& objects) {
     std::vector<std::unique_ptr<engine::SceneObject>> roots;
     ASSERT_TRUE(engine::SceneBuilder::BuildScene(
-        nlohmann::json::parse(R"({"objects": [)" + objects + "]}"), "cena.json", roots))
+        nlohmann::json::parse(R"({"objects": [)" + objects + "]}"), sceneFile, roots))
         << (engine::Log::Entries().empty() ? "" : engine::Log::Entries().back().message);
     for (auto& root : roots) rt().Adopt(std::move(root));
   }
@@ -50,6 +53,18 @@ class GameSceneTest : public ContentTest {
       return r->FindChild(path.substr(root.size() + 1));
     }
     return nullptr;
+  }
+  // The object at a path from a root, switched on or not (a failure and a
+  // stand-in when there is none).
+  engine::SceneObject& Get(const std::string& path) {
+    const std::string root = path.substr(0, path.find('/'));
+    for (const auto& r : rt().activeScene().roots()) {
+      if (r->name() != root) continue;
+      if (root == path) return *r;
+      if (engine::SceneObject* o = r->FindChild(path.substr(root.size() + 1))) return *o;
+    }
+    ADD_FAILURE() << path << " not found";
+    return rt().CreateObject("missing");
   }
   void Idle(double seconds) {
     for (int i = 0; i < int(seconds / kFrame + 0.5); ++i) {

@@ -3,52 +3,30 @@
 // scenes build it: Juju with her body, box, animator and components, a ground
 // piece, the two panels and the leaf store; a test adds what it needs
 // (a wall, a gap, leaves) and drives the pointer frame by frame.
-#include <gtest/gtest.h>
-
-#include <nlohmann/json.hpp>
 #include <string>
-#include <vector>
 
 #include "engine/anim/state_animator.h"
-#include "engine/content/scene_builder.h"
-#include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "engine/physics/box_collider2d.h"
-#include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/ui/input.h"
 #include "game/games/runner/ground_detection.h"
 #include "game/games/runner/runner_manager_player_data.h"
 #include "game/games/runner/runner_touch_controller.h"
 #include "game/presentation/panel_size.h"
-#include "game/register_game_types.h"
-#include "tests/support/content_fixture.h"
+#include "tests/game/games/game_scene_fixture.h"
 
 namespace runnertest {
 
-class RunnerTest : public testsupport::ContentTest {
+class RunnerTest : public testsupport::GameSceneTest {
  protected:
+  RunnerTest() { sceneFile = "floresta.json"; }
   void SetUp() override {
-    ContentTest::SetUp();
-    Storybook::RegisterGameTypes();
-    engine::PhysicsWorld::Install(rt());
-    engine::Input::Reset();
+    GameSceneTest::SetUp();
     MountContent();
-  }
-  void TearDown() override {
-    engine::Input::Reset();
-    ContentTest::TearDown();
-  }
-
-  void Place(const std::string& objects) {
-    std::vector<std::unique_ptr<engine::SceneObject>> roots;
-    ASSERT_TRUE(engine::SceneBuilder::BuildScene(
-        nlohmann::json::parse(R"({"objects": [)" + objects + "]}"), "floresta.json", roots))
-        << (engine::Log::Entries().empty() ? "" : engine::Log::Entries().back().message);
-    for (auto& root : roots) rt().Adopt(std::move(root));
   }
 
   // Juju on a long ground piece (its top at y 0), running at `speed`, with
@@ -80,16 +58,6 @@ class RunnerTest : public testsupport::ContentTest {
           more);
   }
 
-  engine::SceneObject& Get(const std::string& path) {
-    const std::string root = path.substr(0, path.find('/'));
-    for (const auto& r : rt().activeScene().roots()) {
-      if (r->name() != root) continue;
-      if (root == path) return *r;
-      if (engine::SceneObject* o = r->FindChild(path.substr(root.size() + 1))) return *o;
-    }
-    ADD_FAILURE() << path << " not found";
-    return rt().CreateObject("missing");
-  }
   engine::SceneObject& player() { return Get("Player"); }
   Storybook::Runner_TouchController& touch() {
     return *player().GetComponent<Storybook::Runner_TouchController>();
@@ -124,12 +92,6 @@ class RunnerTest : public testsupport::ContentTest {
   void Swipe(float dy) {
     SwipeAndHold(dy);
     Pointer({600, 300 + dy}, false);
-  }
-  void Idle(double seconds) {
-    for (int i = 0; i < int(seconds / kFrame + 0.5); ++i) {
-      engine::Input::BeginFrame();
-      rt().Frame(kFrame);
-    }
   }
   // Lets Juju settle onto the ground.
   void Land() {
