@@ -40,7 +40,6 @@ class Sc_AudioSliderUpdate : public engine::Component {
   static constexpr double kQuietSeconds = 0.5;
 
  private:
-  friend void RegisterAudioTypes(engine::Registry& registry);
   void _AtualizarTexto();
   void SliderConfig();
   engine::Routine FlushWhenQuiet();

@@ -29,7 +29,6 @@ class _CameraFollowSmooth : public _ResetedInstance<_CameraFollowSmooth> {
   void OnPhysicsStep() override;
 
  private:
-  friend void RegisterPresentationTypes(engine::Registry& registry);
   // p clamped to the rectangle of the two limits (read now); p itself when
   // either limit is unset.
   engine::Vec3 CheckLimits(engine::Vec3 PosToCheck);

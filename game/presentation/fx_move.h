@@ -25,7 +25,6 @@ class FX_Move : public engine::Component {
   void OnStart() override;
 
  private:
-  friend void RegisterPresentationTypes(engine::Registry& registry);
   void MoveLoop();
   void MoveOneShot();
   void Voltar();

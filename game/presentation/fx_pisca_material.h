@@ -24,7 +24,6 @@ class FX_PiscaMaterial : public engine::Component {
   void OnStart() override;
 
  private:
-  friend void RegisterPresentationTypes(engine::Registry& registry);
   // One blink.
   void PiscaMaterial();
   engine::Routine Repetir(float Periodo);

@@ -23,7 +23,6 @@ class Item_Collect2D : public engine::Component, public engine::ContactListener2
   void OnTriggerEnter(engine::Collider2D& other) override;
 
  private:
-  friend void RegisterPresentationTypes(engine::Registry& registry);
   std::string NameOfHeroToCollect;
   std::shared_ptr<engine::AudioClip> CollectSound;
   // Kept for content; the item is destroyed whatever its value.

@@ -20,7 +20,6 @@ class _MoveBackground : public engine::Component {
   void OnDestroyed() override;
 
  private:
-  friend void RegisterPresentationTypes(engine::Registry& registry);
   // At least four; the object should stand on the first when it starts.
   std::vector<engine::Ref<engine::SceneObject>> TargetsPoints;
   engine::TweenHandle MySequence;
@@ -35,7 +34,6 @@ class DoMoveTutorial : public engine::Component {
   void OnStart() override;
 
  private:
-  friend void RegisterPresentationTypes(engine::Registry& registry);
   engine::Ref<engine::SceneObject> Hand;
   float TargetY = 0;
 };

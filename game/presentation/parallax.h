@@ -18,7 +18,6 @@ class _Parallax : public engine::Component {
   void OnFrame() override;
 
  private:
-  friend void RegisterPresentationTypes(engine::Registry& registry);
   // The picture's width in world units.
   float Lenght = 0;
   // The layer's current base x.
@@ -36,7 +35,6 @@ class _ParallaxStand : public engine::Component {
   void OnFrame() override;
 
  private:
-  friend void RegisterPresentationTypes(engine::Registry& registry);
   float Lenght = 0;
   float ReStartPos = 0;
   // Distance scrolled since the last wrap.

@@ -72,8 +72,6 @@ class Sc_WritingTP : public engine::Component, public engine::PointerClickHandle
   void TakeUp(WritingProgress progress);
 
  private:
-  friend void RegisterWritingTypes(engine::Registry& registry);
-
   // The start check, retried every 0.1 s until no page is being dragged.
   bool WhenInteractable();
   // The typing routine (not started).
