@@ -9,29 +9,14 @@
 #include <string>
 
 #include "tests/e2e/scripted_app.h"
-#include "tests/support/runtime_fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class BasketballGameTest : public testing::Test {
+class BasketballGameTest : public e2e::ScriptedGameTest {
  protected:
-  void SetUp() override {
-    data_ = testsupport::MakeTempFolder("basket-data");
-    shots_ = testsupport::MakeTempFolder("basket-shots");
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::remove_all(data_, ignored);
-    fs::remove_all(shots_, ignored);
-  }
-  testsupport::AppRun Play(const std::string& script, const std::string& scene, int seed) {
-    return e2e::PlayScript(script, data_, shots_,
-                           {"--scene", scene, "--seed", std::to_string(seed)});
-  }
-  fs::path data_;
-  fs::path shots_;
+  BasketballGameTest() : ScriptedGameTest("basket") {}
 };
 
 TEST_F(BasketballGameTest, EachLevelIsWonByItsDragsAndContinuesTheStory) {
@@ -66,9 +51,7 @@ TEST_F(BasketballGameTest, TheWholeStoryReachesBothEndings) {
     const testsupport::AppRun run = Play(road.script, "Inicio", road.seed);
     EXPECT_EQ(run.exitCode, 0) << road.script << "\n" << run.output;
     EXPECT_TRUE(fs::exists(shots_ / road.endShot)) << road.script;
-    std::error_code ignored;
-    fs::remove_all(data_, ignored);
-    fs::create_directories(data_);
+    FreshData();
   }
 }
 

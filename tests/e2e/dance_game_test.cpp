@@ -9,28 +9,14 @@
 #include <string>
 
 #include "tests/e2e/scripted_app.h"
-#include "tests/support/runtime_fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class DanceGameTest : public testing::Test {
+class DanceGameTest : public e2e::ScriptedGameTest {
  protected:
-  void SetUp() override {
-    data_ = testsupport::MakeTempFolder("dance-data");
-    shots_ = testsupport::MakeTempFolder("dance-shots");
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::remove_all(data_, ignored);
-    fs::remove_all(shots_, ignored);
-  }
-  testsupport::AppRun Play(const std::string& script) {
-    return e2e::PlayScript(script, data_, shots_, {});
-  }
-  fs::path data_;
-  fs::path shots_;
+  DanceGameTest() : ScriptedGameTest("dance") {}
 };
 
 TEST_F(DanceGameTest, EachLevelIsWonByPressingUnderTheArrows) {

@@ -9,28 +9,14 @@
 #include <string>
 
 #include "tests/e2e/scripted_app.h"
-#include "tests/support/runtime_fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class PairsGameTest : public testing::Test {
+class PairsGameTest : public e2e::ScriptedGameTest {
  protected:
-  void SetUp() override {
-    data_ = testsupport::MakeTempFolder("pairs-data");
-    shots_ = testsupport::MakeTempFolder("pairs-shots");
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::remove_all(data_, ignored);
-    fs::remove_all(shots_, ignored);
-  }
-  testsupport::AppRun Play(const std::string& script) {
-    return e2e::PlayScript(script, data_, shots_, {});
-  }
-  fs::path data_;
-  fs::path shots_;
+  PairsGameTest() : ScriptedGameTest("pairs") {}
 };
 
 TEST_F(PairsGameTest, EachLevelIsWonPairByPair) {

@@ -12,32 +12,14 @@
 #include "engine/prefs/atomic_file.h"
 #include "engine/prefs/nrbf.h"
 #include "tests/e2e/scripted_app.h"
-#include "tests/support/runtime_fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class RunnerGameTest : public testing::Test {
+class RunnerGameTest : public e2e::ScriptedGameTest {
  protected:
-  void SetUp() override {
-    data_ = testsupport::MakeTempFolder("runner-data");
-    shots_ = testsupport::MakeTempFolder("runner-shots");
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::remove_all(data_, ignored);
-    fs::remove_all(shots_, ignored);
-  }
-  testsupport::AppRun Play(const std::string& script, const std::string& scene, int seed) {
-    return e2e::PlayScript(script, data_, shots_,
-                           {"--scene", scene, "--seed", std::to_string(seed)});
-  }
-  void FreshData() {
-    std::error_code ignored;
-    fs::remove_all(data_, ignored);
-    fs::create_directories(data_);
-  }
+  RunnerGameTest() : ScriptedGameTest("runner") {}
   // The leaves in the save file, as the project's reader reads it; -1 when refused.
   int SavedLeaves() {
     const auto bytes = engine::ReadWholeFile(data_ / "PlayerData.dat");
@@ -46,8 +28,6 @@ class RunnerGameTest : public testing::Test {
         engine::ReadSingleInt32Class(*bytes, "Runner_PlayerData", "Folhas");
     return read ? *read.value : -1;
   }
-  fs::path data_;
-  fs::path shots_;
 };
 
 TEST_F(RunnerGameTest, EachLevelIsRunToItsFinishAndItsLeavesAreSaved) {

@@ -1,16 +1,21 @@
 #pragma once
 // What the end-to-end tests share: playing a content script with the real
-// executable, and reading back the screenshots it wrote.
+// executable, a fixture with fresh folders to play into, and reading back the
+// screenshots it wrote.
 #include <SDL.h>
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
+#include <utility>
 #include <vector>
 
 #include "tests/support/run_app.h"
+#include "tests/support/runtime_fixture.h"
 
 namespace e2e {
 
@@ -31,6 +36,40 @@ inline testsupport::AppRun PlayScript(const std::string& script,
   args.insert(args.end(), extra.begin(), extra.end());
   return testsupport::RunApp(STORYBOOK_BINARY, args);
 }
+
+/// Fresh data and screenshot folders for each test ("<prefix>-data",
+/// "<prefix>-shots"), removed afterwards, and scripts played into them.
+class ScriptedGameTest : public testing::Test {
+ protected:
+  explicit ScriptedGameTest(std::string prefix) : prefix_(std::move(prefix)) {}
+  void SetUp() override {
+    data_ = testsupport::MakeTempFolder(prefix_ + "-data");
+    shots_ = testsupport::MakeTempFolder(prefix_ + "-shots");
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    std::filesystem::remove_all(data_, ignored);
+    std::filesystem::remove_all(shots_, ignored);
+  }
+  testsupport::AppRun Play(const std::string& script) {
+    return PlayScript(script, data_, shots_, {});
+  }
+  /// Starts at `scene` with a fixed random seed.
+  testsupport::AppRun Play(const std::string& script, const std::string& scene, int seed) {
+    return PlayScript(script, data_, shots_, {"--scene", scene, "--seed", std::to_string(seed)});
+  }
+  /// Empties the data folder, as before a first launch.
+  void FreshData() {
+    std::error_code ignored;
+    std::filesystem::remove_all(data_, ignored);
+    std::filesystem::create_directories(data_);
+  }
+  std::filesystem::path data_;
+  std::filesystem::path shots_;
+
+ private:
+  std::string prefix_;
+};
 
 using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
 
