@@ -9,15 +9,8 @@
 # Needs sox with OGG support (Debian: sox libsox-fmt-all).
 set -euo pipefail
 
-here=$(cd "$(dirname "$0")" && pwd)
-out=${1:-"$here/../../assets/sounds"}
-mkdir -p "$out"
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-
-RATE=22050
-FMT=(-r "$RATE" -c 1 -b 16)
-sox() { command sox -R "$@"; }
+# shellcheck source=tools/art/sound_kit.sh
+source "$(dirname "$0")/sound_kit.sh"
 
 # A hit: two quick rising chimes.
 sox -n "${FMT[@]}" "$tmp/h_a.wav" synth 0.12 sine A5 fade l 0.003 0.12 0.09

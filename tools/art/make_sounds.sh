@@ -8,20 +8,8 @@
 # Needs sox with OGG support (Debian: sox libsox-fmt-all).
 set -euo pipefail
 
-here=$(cd "$(dirname "$0")" && pwd)
-out=${1:-"$here/../../assets/sounds"}
-mkdir -p "$out"
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-
-RATE=22050
-FMT=(-r "$RATE" -c 1 -b 16)
-
-# Repeatable mode: the same noise and dither every run, so unchanged sounds
-# regenerate byte for byte.
-sox() { command sox -R "$@"; }
-
-mul() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.6f", a * b }'; }
+# shellcheck source=tools/art/sound_kit.sh
+source "$(dirname "$0")/sound_kit.sh"
 
 # ------------------------------------------------------------------ effects
 

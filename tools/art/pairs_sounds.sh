@@ -5,13 +5,8 @@
 #
 #   tools/art/pairs_sounds.sh [output-folder]      (default: assets/sounds)
 set -euo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
-out=${1:-"$here/../../assets/sounds"}
-mkdir -p "$out"
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-FMT=(-r 22050 -c 1 -b 16)
-sox() { command sox -R "$@"; }
+# shellcheck source=tools/art/sound_kit.sh
+source "$(dirname "$0")/sound_kit.sh"
 sox -n "${FMT[@]}" "$tmp/o1.wav" synth 0.12 pluck G5 fade l 0.003 0.12 0.08
 sox -n "${FMT[@]}" "$tmp/o2.wav" synth 0.25 pluck D6 fade l 0.003 0.25 0.2 pad 0.08
 sox -m "$tmp/o1.wav" "$tmp/o2.wav" "${FMT[@]}" "$out/pairs_ok.wav" gain -n -8

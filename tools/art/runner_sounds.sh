@@ -8,16 +8,8 @@
 # Needs sox with OGG support (Debian: sox libsox-fmt-all).
 set -euo pipefail
 
-here=$(cd "$(dirname "$0")" && pwd)
-out=${1:-"$here/../../assets/sounds"}
-mkdir -p "$out"
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-
-RATE=22050
-FMT=(-r "$RATE" -c 1 -b 16)
-# Repeatable: the same noise every run, so unchanged sounds regenerate byte for byte.
-sox() { command sox -R "$@"; }
+# shellcheck source=tools/art/sound_kit.sh
+source "$(dirname "$0")/sound_kit.sh"
 
 # The jump: a springy rising "boing".
 sox -n "${FMT[@]}" "$tmp/j_a.wav" synth 0.28 sine 260-720 fade q 0.01 0.28 0.2
