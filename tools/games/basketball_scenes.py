@@ -11,13 +11,8 @@ set-up reads it back and chooses the record, and the display makes its markers.
 import json
 import os
 import subprocess
-import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.abspath(os.path.join(HERE, "..", ".."))
-ASSETS = os.path.join(ROOT, "assets")
-sys.path.insert(0, os.path.join(ROOT, "tools", "story"))
-sys.path.insert(0, os.path.join(ROOT, "tools", "art"))
+from game_scene_kit import ASSETS, ROOT
 import scene_json  # noqa: E402
 import basketball_art as ART  # noqa: E402
 

@@ -15,16 +15,10 @@ A scene's start runs in this order: its SceneConfig_Veduvad writes the level (fr
 of the systems object, which starts first), then the level set-up reads it back.
 """
 import os
-import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.abspath(os.path.join(HERE, "..", ".."))
-ASSETS = os.path.join(ROOT, "assets")
-sys.path.insert(0, os.path.join(ROOT, "tools", "story"))
-sys.path.insert(0, os.path.join(ROOT, "tools", "art"))
+from game_scene_kit import ASSETS
 import scene_json  # noqa: E402
 import dance_art as ART  # noqa: E402
-sys.path.insert(0, HERE)
 from basketball_scenes import add_to_build  # noqa: E402
 
 PICS = "pictures/games/dance/"

@@ -9,16 +9,10 @@ time's-up panels) is the shared game panels template.
   python3 tools/games/pairs_scenes.py
 """
 import os
-import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.abspath(os.path.join(HERE, "..", ".."))
-ASSETS = os.path.join(ROOT, "assets")
-sys.path.insert(0, os.path.join(ROOT, "tools", "story"))
-sys.path.insert(0, os.path.join(ROOT, "tools", "art"))
+from game_scene_kit import ASSETS
 import scene_json  # noqa: E402
 import pairs_art as ART  # noqa: E402
-sys.path.insert(0, HERE)
 from basketball_scenes import add_to_build  # noqa: E402
 
 PICS = "pictures/games/pairs/"
