@@ -10,7 +10,7 @@
 
 #include "engine/anim/register_anim_types.h"
 #include "engine/anim/rig.h"
-#include "engine/anim/skeleton_animation.h"
+#include "engine/anim/rig_player.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
@@ -69,7 +69,7 @@ std::shared_ptr<Rig> TwentyBoneRig() {
 struct Stage {
   Runtime runtime;
   RenderService* service = nullptr;
-  SkeletonAnimation* player = nullptr;
+  RigPlayer* player = nullptr;
 
   explicit Stage(bool draw) {
     Log::SetEcho(false);
@@ -82,7 +82,7 @@ struct Stage {
       camera.AddComponent<Camera>().orthographicSize = 5;
     }
     SceneObject& o = runtime.CreateObject("Rig");
-    player = &o.AddComponent<SkeletonAnimation>();
+    player = &o.AddComponent<RigPlayer>();
     player->SetRig(TwentyBoneRig());
     player->state().SetAnimation(0, "wave", true);
   }

@@ -2,7 +2,7 @@
 
 #include "engine/anim/ease.h"
 #include "engine/anim/rig.h"
-#include "engine/anim/skeleton_animation.h"
+#include "engine/anim/rig_player.h"
 #include "engine/anim/state_animator.h"
 #include "engine/content/registry.h"
 
@@ -15,7 +15,7 @@ void RegisterAnimTypes() {
     eases.emplace_back(NameOf(static_cast<Ease>(i)), static_cast<Ease>(i));
   reg.Enum<Ease>("Ease", std::move(eases));
   Rig::RegisterLoader();
-  reg.Add<StateAnimator, SkeletonAnimation>();
+  reg.Add<StateAnimator, RigPlayer>();
 }
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
 // Registers the animation types content uses: the StateAnimator component
 // (fields states, defaultState, speed, unscaledTime; operation Play), the
-// SkeletonAnimation component with the rig resource loader (".rig.json"), and
+// RigPlayer component with the rig resource loader (".rig.json"), and
 // the Ease enumeration by its lower-camel-case names.
 
 namespace engine {

@@ -2,7 +2,7 @@
 // What a rig plays: tracks of animations, each with a queue and a short
 // cross-fade from the animation it replaced. Higher tracks are applied over
 // lower ones (they set only what their animation keys). Plain data, no scene
-// objects: the SkeletonAnimation component advances it and applies the pose.
+// objects: the RigPlayer component advances it and applies the pose.
 //
 //   state.SetAnimation(0, "idle_ball", true);
 //   state.AddAnimation(0, "throw", false);     // after idle_ball's current loop

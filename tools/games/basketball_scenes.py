@@ -164,7 +164,7 @@ def hand(rig):
 def shooter(level, rig):
     first = LEVELS[0]
     if rig:
-        look = [{"name": "Rig", "components": [{"type": "SkeletonAnimation", "rig": RIG, "animation": "idle_ball",
+        look = [{"name": "Rig", "components": [{"type": "RigPlayer", "rig": RIG, "animation": "idle_ball",
                                                 "sortingOrder": 5}]}]
         player = "Nina/Rig"
     else:

@@ -87,7 +87,7 @@ def dancers():
     for n, (x, y, s) in enumerate(DANCERS, 1):
         out.append({"name": f"Dancarino{n}", "comment": ART.DANCERS[n - 1][0],
                     "transform": {"position": [x, y, 0], "scale": [s, s, 1]},
-                    "components": [{"type": "SkeletonAnimation", "rig": f"rigs/dancer_{n}", "animation": "idle",
+                    "components": [{"type": "RigPlayer", "rig": f"rigs/dancer_{n}", "animation": "idle",
                                     "sortingOrder": 2 + (n % 2)},
                                    {"type": "Veduvad_RandomPasso"}]})
     return out

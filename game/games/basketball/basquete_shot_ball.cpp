@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "engine/anim/rig_animation_state.h"
-#include "engine/anim/skeleton_animation.h"
+#include "engine/anim/rig_player.h"
 #include "engine/content/instantiate.h"
 #include "engine/content/registry.h"
 #include "engine/core/runtime.h"
@@ -65,7 +65,7 @@ BasqueteAim BasqueteAimFor(engine::Vec2 initial, engine::Vec2 pointer, engine::V
 }
 
 void Basquete_ShotBall::OnStart() {
-  if (engine::SkeletonAnimation* player = SkeletonAnim.Get()) AnimState = &player->state();
+  if (engine::RigPlayer* player = SkeletonAnim.Get()) AnimState = &player->state();
   MainCamera = engine::Camera::main();
   SetAnimation(Anim_IdleComBola);
 }

@@ -19,7 +19,7 @@
 namespace engine {
 class Camera;
 class RigAnimationState;
-class SkeletonAnimation;
+class RigPlayer;
 class Canvas;
 class Image;
 class TextGraphic;
@@ -76,7 +76,7 @@ class Basquete_ShotBall : public engine::Component {
   std::string Anim_IdleLancaBola;
   std::string Anim_IdleSemBola;
   // The shooter's skeletal player; its animation state is taken at start.
-  engine::Ref<engine::SkeletonAnimation> SkeletonAnim;
+  engine::Ref<engine::RigPlayer> SkeletonAnim;
   // A press that begins on a button of the interface (pause, panels) is the
   // button's, not an aim.
   bool IgnorarToqueNaInterface = true;

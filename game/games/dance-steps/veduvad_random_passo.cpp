@@ -8,14 +8,14 @@
 namespace Storybook {
 
 void Veduvad_RandomPasso::OnStart() {
-  Skeleton = object().GetComponentInChildren<engine::SkeletonAnimation>(true);
+  Skeleton = object().GetComponentInChildren<engine::RigPlayer>(true);
   if (Passos.size() < 4)
     engine::Log::Warning("Dançarino com menos de quatro passos: " + std::to_string(Passos.size()),
                          &object());
 }
 
 void Veduvad_RandomPasso::_RandomPasso() {
-  engine::SkeletonAnimation* skeleton = Skeleton.Get();
+  engine::RigPlayer* skeleton = Skeleton.Get();
   if (!skeleton || Passos.empty()) return;
   // Drawn within the list: a shorter list must not be read past its end.
   const int r = engine::Random::Range(0, static_cast<int>(Passos.size()));

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/skeleton_animation.h"
+#include "engine/anim/rig_player.h"
 #include "engine/content/type_description.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
@@ -17,7 +17,7 @@ class Veduvad_RandomPasso : public engine::Component {
   static void Describe(engine::ComponentType<Veduvad_RandomPasso>& type);
 
   std::vector<std::string> Passos{"passo1", "passo2", "passo3", "paso4"};
-  engine::Ref<engine::SkeletonAnimation> Skeleton;
+  engine::Ref<engine::RigPlayer> Skeleton;
 
   void OnStart() override;
   void _RandomPasso();

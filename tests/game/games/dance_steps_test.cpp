@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/skeleton_animation.h"
+#include "engine/anim/rig_player.h"
 #include "engine/anim/tweens.h"
 #include "engine/content/instantiate.h"
 #include "engine/content/resources.h"
@@ -238,7 +238,7 @@ TEST_F(DanceTest, TheSpawnerDropsOneItemASecondLaterAndRemovesItAtTheBottom) {
 
 TEST_F(DanceTest, ADancerDrawsWithinAShortStepList) {
   Place(R"({"name": "Danca", "components": [
-    {"type": "SkeletonAnimation", "rig": "rigs/nina", "animation": "idle"},
+    {"type": "RigPlayer", "rig": "rigs/nina", "animation": "idle"},
     {"type": "Veduvad_RandomPasso", "Passos": ["cheer"]}]})");
   Idle(kFrame);
   bool warned = false;
@@ -246,7 +246,7 @@ TEST_F(DanceTest, ADancerDrawsWithinAShortStepList) {
     warned = warned || e.message.find("menos de quatro passos") != std::string::npos;
   EXPECT_TRUE(warned);
   auto* dancer = Find("Danca")->GetComponent<Storybook::Veduvad_RandomPasso>();
-  auto* skeleton = Find("Danca")->GetComponent<engine::SkeletonAnimation>();
+  auto* skeleton = Find("Danca")->GetComponent<engine::RigPlayer>();
   for (int i = 0; i < 8; ++i) {
     dancer->_RandomPasso();
     EXPECT_EQ(skeleton->AnimationName(), "cheer");

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/anim/skeleton_animation.h"
+#include "engine/anim/rig_player.h"
 #include "engine/content/instantiate.h"
 #include "engine/content/resources.h"
 #include "engine/content/scene_builder.h"
@@ -25,11 +25,11 @@ using namespace engine;
 
 namespace {
 
-class SkeletonAnimationTest : public testsupport::RigContentTest {
+class RigPlayerTest : public testsupport::RigContentTest {
  protected:
-  SkeletonAnimation& Player(SceneObject* parent = nullptr) {
+  RigPlayer& Player(SceneObject* parent = nullptr) {
     SceneObject& o = rt().CreateObject("Nina", parent);
-    auto& player = o.AddComponent<SkeletonAnimation>();
+    auto& player = o.AddComponent<RigPlayer>();
     player.SetRig(Resources::Load<Rig>("rigs/test"));
     player.defaultMix = 0;
     return player;
@@ -40,8 +40,8 @@ class SkeletonAnimationTest : public testsupport::RigContentTest {
   }
 };
 
-TEST_F(SkeletonAnimationTest, BuildsSpritePartsInSlotOrderPlacedThroughTheBones) {
-  SkeletonAnimation& player = Player();
+TEST_F(RigPlayerTest, BuildsSpritePartsInSlotOrderPlacedThroughTheBones) {
+  RigPlayer& player = Player();
   player.object().transform().SetPosition({3, 1, 0});
   SceneObject* parts = player.object().FindChild("SkeletonParts");
   ASSERT_NE(parts, nullptr);
@@ -81,8 +81,8 @@ TEST_F(SkeletonAnimationTest, BuildsSpritePartsInSlotOrderPlacedThroughTheBones)
   EXPECT_EQ(held->rig(), player.rig);
 }
 
-TEST_F(SkeletonAnimationTest, SlotColourAndAlphaKeysTintTheParts) {
-  SkeletonAnimation& player = Player();
+TEST_F(RigPlayerTest, SlotColourAndAlphaKeysTintTheParts) {
+  RigPlayer& player = Player();
   player.state().SetAnimation(0, "fade", false);
   player.Advance(0.5f);
   Color torso = player.SlotObject("torso")->GetComponent<SpriteRenderer>()->color();
@@ -95,11 +95,11 @@ TEST_F(SkeletonAnimationTest, SlotColourAndAlphaKeysTintTheParts) {
   EXPECT_NEAR(hand.a, 0.5f, 1e-3);
 }
 
-TEST_F(SkeletonAnimationTest, OnACanvasBuildsImagesSizedByTheirPictures) {
+TEST_F(RigPlayerTest, OnACanvasBuildsImagesSizedByTheirPictures) {
   SceneObject& canvas = rt().CreateObject("Canvas");
   canvas.AddComponent<Canvas>();
   canvas.transform().SetSizeDelta({1280, 720});
-  SkeletonAnimation& player = Player(&canvas);
+  RigPlayer& player = Player(&canvas);
   player.object().transform().SetSizeDelta({200, 200});
   player.Advance(0);
   SceneObject* torso = player.SlotObject("torso");
@@ -115,8 +115,8 @@ TEST_F(SkeletonAnimationTest, OnACanvasBuildsImagesSizedByTheirPictures) {
              player.object().transform().position() + Vec3{50, 200, 0});
 }
 
-TEST_F(SkeletonAnimationTest, RunsOnScaledTimeAndStopsWithItsObject) {
-  SkeletonAnimation& player = Player();
+TEST_F(RigPlayerTest, RunsOnScaledTimeAndStopsWithItsObject) {
+  RigPlayer& player = Player();
   player.animation = "idle";
   Frames(1);  // starts with its start animation
   ASSERT_EQ(player.AnimationName(), "idle");
@@ -143,16 +143,16 @@ TEST_F(SkeletonAnimationTest, RunsOnScaledTimeAndStopsWithItsObject) {
   EXPECT_FALSE(hand.alive());
 }
 
-TEST_F(SkeletonAnimationTest, LoadsFromContentAndCopiesWithoutDoubledParts) {
+TEST_F(RigPlayerTest, LoadsFromContentAndCopiesWithoutDoubledParts) {
   nlohmann::json doc = nlohmann::json::parse(R"({"objects": [
     {"name": "Nina", "components": [
-      {"type": "SkeletonAnimation", "rig": "rigs/test", "animation": "wave", "loop": false,
+      {"type": "RigPlayer", "rig": "rigs/test", "animation": "wave", "loop": false,
        "timeScale": 2, "sortingOrder": 3}]}]})");
   std::vector<std::unique_ptr<SceneObject>> roots;
   ASSERT_TRUE(SceneBuilder::BuildScene(doc, "nina.json", roots));
   SceneObject& nina = rt().Adopt(std::move(roots[0]));
   Frames(1);
-  auto* player = nina.GetComponent<SkeletonAnimation>();
+  auto* player = nina.GetComponent<RigPlayer>();
   ASSERT_NE(player, nullptr);
   EXPECT_EQ(player->AnimationName(), "wave");
   EXPECT_FALSE(player->state().GetCurrent(0)->loop);
@@ -167,18 +167,18 @@ TEST_F(SkeletonAnimationTest, LoadsFromContentAndCopiesWithoutDoubledParts) {
   EXPECT_EQ(copy->FindChild("SkeletonParts")->childCount(), 2);
   // Event lists set the animation by name.
   Log::Clear();
-  copy->GetComponent<SkeletonAnimation>()->SetAnimationName("dance");
+  copy->GetComponent<RigPlayer>()->SetAnimationName("dance");
   EXPECT_TRUE(Log::Contains("no animation named 'dance'"));
 }
 
-TEST_F(SkeletonAnimationTest, PicturesAreRasterisedOncePerDrawnSize) {
+TEST_F(RigPlayerTest, PicturesAreRasterisedOncePerDrawnSize) {
   RenderService& screen = rt().AddService(RenderService::CreateOffscreen(320, 240));
   SceneObject& camera = rt().CreateObject("Main Camera");
   camera.transform().SetPosition({0, 0, -10});
   // Not a whole number of pixels per unit: a box drawn at exactly 24 px could
   // round either side of a size step as the arm turns.
   camera.AddComponent<Camera>().orthographicSize = 2.1f;
-  SkeletonAnimation& player = Player();
+  RigPlayer& player = Player();
   player.state().SetAnimation(0, "wave", true);
   player.Advance(0);
   screen.RenderFrame();
@@ -195,13 +195,13 @@ TEST_F(SkeletonAnimationTest, PicturesAreRasterisedOncePerDrawnSize) {
   EXPECT_EQ(screen.textures().size(), made + 1);
 }
 
-TEST_F(SkeletonAnimationTest, WithoutARigItLogsAndDrawsNothing) {
+TEST_F(RigPlayerTest, WithoutARigItLogsAndDrawsNothing) {
   SceneObject& o = rt().CreateObject("Empty");
   Log::Clear();
-  auto& player = o.AddComponent<SkeletonAnimation>();
+  auto& player = o.AddComponent<RigPlayer>();
   player.animation = "idle";
   Frames(2);
-  EXPECT_TRUE(Log::Contains("SkeletonAnimation: no rig to play"));
+  EXPECT_TRUE(Log::Contains("RigPlayer: no rig to play"));
   EXPECT_EQ(o.childCount(), 0);
   EXPECT_EQ(player.AnimationName(), "");
 }

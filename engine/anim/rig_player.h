@@ -6,7 +6,7 @@
 // poses the bones and places the slot children. Switched off, it stands
 // still; destroyed, its parts go with it.
 //
-// Content: {"type": "SkeletonAnimation", "rig": "rigs/nina", "animation": "idle",
+// Content: {"type": "RigPlayer", "rig": "rigs/nina", "animation": "idle",
 //           "loop": true, "timeScale": 1, "defaultMix": 0.15, "sortingOrder": 0}
 #include <memory>
 #include <string>
@@ -24,10 +24,10 @@ namespace engine {
 
 class SceneObject;
 
-class SkeletonAnimation : public Component {
+class RigPlayer : public Component {
  public:
   /// Content fields and event-list operations (see the header comment).
-  static void Describe(ComponentType<SkeletonAnimation>& type);
+  static void Describe(ComponentType<RigPlayer>& type);
 
   /// The rig played ("rigs/nina" in content).
   std::shared_ptr<Rig> rig;

@@ -1,4 +1,4 @@
-#include "engine/anim/skeleton_animation.h"
+#include "engine/anim/rig_player.h"
 
 #include <cmath>
 
@@ -31,21 +31,21 @@ Placement Local(float x, float y, float degrees, float sx, float sy) {
 
 }  // namespace
 
-void SkeletonAnimation::Describe(ComponentType<SkeletonAnimation>& type) {
-  type.Name("SkeletonAnimation")
-      .Field("rig", &SkeletonAnimation::rig)
-      .Field("animation", &SkeletonAnimation::animation)
-      .Field("loop", &SkeletonAnimation::loop)
-      .Field("timeScale", &SkeletonAnimation::timeScale)
-      .Field("defaultMix", &SkeletonAnimation::defaultMix)
-      .Field("unscaledTime", &SkeletonAnimation::unscaledTime)
-      .Field("sortingOrder", &SkeletonAnimation::sortingOrder)
-      .Operation("SetAnimationName", &SkeletonAnimation::SetAnimationName)
-      .Operation("PlayOnce", &SkeletonAnimation::PlayOnce)
-      .Operation("QueueAnimation", &SkeletonAnimation::QueueAnimation);
+void RigPlayer::Describe(ComponentType<RigPlayer>& type) {
+  type.Name("RigPlayer")
+      .Field("rig", &RigPlayer::rig)
+      .Field("animation", &RigPlayer::animation)
+      .Field("loop", &RigPlayer::loop)
+      .Field("timeScale", &RigPlayer::timeScale)
+      .Field("defaultMix", &RigPlayer::defaultMix)
+      .Field("unscaledTime", &RigPlayer::unscaledTime)
+      .Field("sortingOrder", &RigPlayer::sortingOrder)
+      .Operation("SetAnimationName", &RigPlayer::SetAnimationName)
+      .Operation("PlayOnce", &RigPlayer::PlayOnce)
+      .Operation("QueueAnimation", &RigPlayer::QueueAnimation);
 }
 
-RigAnimationState& SkeletonAnimation::state() {
+RigAnimationState& RigPlayer::state() {
   if (!state_) {
     state_ = std::make_unique<RigAnimationState>(rig);
     state_->timeScale = timeScale;
@@ -63,39 +63,39 @@ RigAnimationState& SkeletonAnimation::state() {
   return *state_;
 }
 
-void SkeletonAnimation::SetAnimationName(const std::string& name) {
+void RigPlayer::SetAnimationName(const std::string& name) {
   state().SetAnimation(0, name, loop);
 }
 
-void SkeletonAnimation::PlayOnce(const std::string& name) {
+void RigPlayer::PlayOnce(const std::string& name) {
   state().SetAnimation(0, name, false);
 }
 
-void SkeletonAnimation::QueueAnimation(const std::string& name) {
+void RigPlayer::QueueAnimation(const std::string& name) {
   state().AddAnimation(0, name, loop);
 }
 
-std::string SkeletonAnimation::AnimationName() const {
+std::string RigPlayer::AnimationName() const {
   return state_ ? state_->CurrentName(0) : std::string();
 }
 
-void SkeletonAnimation::SetRig(std::shared_ptr<Rig> newRig) {
+void RigPlayer::SetRig(std::shared_ptr<Rig> newRig) {
   if (newRig == rig && builtRig_ == rig) return;
   rig = std::move(newRig);
   if (state_) static_cast<void>(state());  // empties the tracks for the new rig
   if (created()) Build();
 }
 
-SceneObject* SkeletonAnimation::SlotObject(const std::string& slotName) const {
+SceneObject* RigPlayer::SlotObject(const std::string& slotName) const {
   int slot = builtRig_ ? builtRig_->FindSlot(slotName) : -1;
   if (slot < 0 || static_cast<std::size_t>(slot) >= parts_.size()) return nullptr;
   return parts_[static_cast<std::size_t>(slot)].object.Get();
 }
 
-Vec3 SkeletonAnimation::BoneWorldPosition(const std::string& boneName) const {
+Vec3 RigPlayer::BoneWorldPosition(const std::string& boneName) const {
   int bone = builtRig_ ? builtRig_->FindBone(boneName) : -1;
   if (bone < 0 || static_cast<std::size_t>(bone) >= boneWorld_.size()) {
-    Log::Warning("SkeletonAnimation: there is no bone named '" + boneName + "'", this);
+    Log::Warning("RigPlayer: there is no bone named '" + boneName + "'", this);
     return transform().position();
   }
   const Placement& p = boneWorld_[static_cast<std::size_t>(bone)];
@@ -105,13 +105,13 @@ Vec3 SkeletonAnimation::BoneWorldPosition(const std::string& boneName) const {
   return {world.x, world.y, transform().position().z};
 }
 
-void SkeletonAnimation::OnCreate() {
+void RigPlayer::OnCreate() {
   Build();
 }
 
-void SkeletonAnimation::OnStart() {
+void RigPlayer::OnStart() {
   if (!rig) {
-    Log::Warning("SkeletonAnimation: no rig to play", this);
+    Log::Warning("RigPlayer: no rig to play", this);
     return;
   }
   if (!animation.empty() && state().CurrentName(0).empty())
@@ -119,17 +119,17 @@ void SkeletonAnimation::OnStart() {
   Advance(0);
 }
 
-void SkeletonAnimation::OnLateFrame() {
+void RigPlayer::OnLateFrame() {
   if (!Runtime::Exists()) return;
   TimeState& time = Runtime::Current().time();
   Advance(unscaledTime ? time.unscaledDeltaTime() : time.deltaTime());
 }
 
-void SkeletonAnimation::OnDestroyed() {
+void RigPlayer::OnDestroyed() {
   parts_.clear();
 }
 
-void SkeletonAnimation::ClearParts() {
+void RigPlayer::ClearParts() {
   // Also a parts object copied along with this player from a built one.
   if (SceneObject* old = object().FindChild(kPartsName)) Runtime::Current().DestroyNow(*old);
   if (SceneObject* old = partsRoot_.Get()) Runtime::Current().DestroyNow(*old);
@@ -138,7 +138,7 @@ void SkeletonAnimation::ClearParts() {
   builtRig_.reset();
 }
 
-void SkeletonAnimation::Build() {
+void RigPlayer::Build() {
   if (!Runtime::Exists()) return;
   ClearParts();
   if (!rig) return;
@@ -167,7 +167,7 @@ void SkeletonAnimation::Build() {
   PlaceParts();
 }
 
-void SkeletonAnimation::Advance(float seconds) {
+void RigPlayer::Advance(float seconds) {
   if (!rig) return;
   if (builtRig_ != rig) Build();
   RigAnimationState& s = state();
@@ -176,7 +176,7 @@ void SkeletonAnimation::Advance(float seconds) {
   PlaceParts();
 }
 
-void SkeletonAnimation::PlaceParts() {
+void RigPlayer::PlaceParts() {
   if (!builtRig_) return;
   const Rig& r = *builtRig_;
   boneWorld_.resize(r.bones.size());
