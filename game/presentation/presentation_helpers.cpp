@@ -2,6 +2,9 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/core/scene_object.h"
+#include "engine/render/camera.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/input.h"
 #include "game/audio/si_audio_manger.h"
 
 namespace Storybook {
@@ -18,6 +21,14 @@ void PlayEffect(const std::shared_ptr<engine::AudioClip>& clip) {
 
 engine::Curve DefaultCurve() {
   return engine::Curve::Linear(0, 0, 1, 1);
+}
+
+std::optional<engine::Vec2> PlayfieldPressThisFrame(const engine::Camera* camera) {
+  if (!engine::Input::GetPointerDown()) return std::nullopt;
+  if (const engine::EventSystem* events = engine::EventSystem::Current())
+    if (events->pointerOverInterface()) return std::nullopt;
+  const engine::Vec2 screen = engine::Input::pointerPosition();
+  return camera ? camera->ScreenToWorldPoint(screen) : screen;
 }
 
 }  // namespace Storybook

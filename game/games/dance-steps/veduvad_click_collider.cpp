@@ -7,10 +7,9 @@
 #include "engine/core/transform.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/physics2d.h"
-#include "engine/ui/event_system.h"
-#include "engine/ui/input.h"
 #include "game/games/dance-steps/veduvad_pontos.h"
 #include "game/games/dance-steps/veduvad_random_passo.h"
+#include "game/presentation/presentation_helpers.h"
 #include "game/presentation/veduvad_sc_number_up.h"
 
 namespace Storybook {
@@ -29,13 +28,9 @@ void Veduvad_ClickCollider::OnStart() {
 
 void Veduvad_ClickCollider::OnFrame() {
   if (engine::Runtime::Current().time().timeScale() <= 0) return;
-  if (!engine::Input::GetPointerDown()) return;
-  // A press on an open panel or a button of the interface is its own, not the stage's.
-  if (const engine::EventSystem* events = engine::EventSystem::Current())
-    if (events->pointerOverInterface()) return;
-  const engine::Vec2 screen = engine::Input::pointerPosition();
-  const engine::Camera* camera = mainCamera.Get();
-  PressAt(camera ? camera->ScreenToWorldPoint(screen) : screen);
+  // A press on an open panel or an interface button is its own, not the stage's.
+  if (std::optional<engine::Vec2> world = PlayfieldPressThisFrame(mainCamera.Get()))
+    PressAt(*world);
 }
 
 void Veduvad_ClickCollider::PressAt(engine::Vec2 world) {

@@ -6,12 +6,11 @@
 #include "engine/content/registry.h"
 #include "engine/core/transform.h"
 #include "engine/physics/physics2d.h"
-#include "engine/ui/event_system.h"
-#include "engine/ui/input.h"
 #include "game/games/figure-pairs/dazodoruz_distribuir_id.h"
 #include "game/games/figure-pairs/dazodoruz_figure.h"
 #include "game/games/figure-pairs/dazodoruz_points.h"
 #include "game/games/figure-pairs/dazodoruz_random_anim.h"
+#include "game/presentation/presentation_helpers.h"
 #include "game/presentation/veduvad_sc_number_up.h"
 
 namespace Storybook {
@@ -21,13 +20,9 @@ void Dazodoruz_SelectItens::OnStart() {
 }
 
 void Dazodoruz_SelectItens::OnFrame() {
-  if (!engine::Input::GetPointerDown()) return;
   // A press on an open panel or an interface button is its own, not the board's.
-  if (const engine::EventSystem* events = engine::EventSystem::Current())
-    if (events->pointerOverInterface()) return;
-  const engine::Vec2 screen = engine::Input::pointerPosition();
-  const engine::Camera* camera = mainCamera.Get();
-  PressAt(camera ? camera->ScreenToWorldPoint(screen) : screen);
+  if (std::optional<engine::Vec2> world = PlayfieldPressThisFrame(mainCamera.Get()))
+    PressAt(*world);
 }
 
 void Dazodoruz_SelectItens::PressAt(engine::Vec2 world) {
