@@ -61,7 +61,11 @@ class WindowTrace {
         const Uint8* p = pixels + y * shot->pitch + 4 * x;
         if (p[0] == probe_.r && p[1] == probe_.g && p[2] == probe_.b) ++count;
       }
-    if (!grabDir_.empty() && (count > 0 || engine::Input::GetPointer() || frame % 30 == 0)) {
+    bool held = engine::Input::GetPointer();
+    if (held) lastHeldFrame_ = frame;
+    // The frames of a page settling after release are kept too.
+    bool settling = lastHeldFrame_ >= 0 && frame - lastHeldFrame_ <= kSettleFrames;
+    if (!grabDir_.empty() && (count > 0 || held || settling || frame % 30 == 0)) {
       std::string name = (grabDir_ / ("frame_" + std::to_string(frame) + ".png")).string();
       IMG_SavePNG(shot, name.c_str());
     }
@@ -87,6 +91,8 @@ class WindowTrace {
   std::filesystem::path grabDir_;
   uint64_t start_ = 0;
   long frames_ = 0;
+  long lastHeldFrame_ = -1;
+  static constexpr long kSettleFrames = 40;
   engine::Signal<>::Id connection_{};
 };
 

@@ -7,7 +7,8 @@
 //   STORYBOOK_PROBE="X,Y,W,H,R,G,B"  counts the pixels of that colour in the
 //       box (pixels from the top left) of every shown frame;
 //   STORYBOOK_FRAME_GRAB=DIR  keeps as PNG the probed frames where the probe
-//       counted something or the pointer is held, and every 30th.
+//       counted something, the pointer is held or was in the last 40
+//       frames (a page settling), and every 30th.
 #include <memory>
 
 #include "engine/core/runtime.h"

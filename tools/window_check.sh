@@ -2,8 +2,8 @@
 # The storybook in a real window (Xvfb with Mesa's GL), measured as a reader
 # meets it: with no input, the typing pace and the time a released page takes
 # to land, against their designed values (within 20 %); and a held page turn
-# whose every shown frame is checked for the book's cover showing through the
-# page. Figures and kept frames go to a folder of this run's own.
+# whose every shown frame, held and settling, is checked for the book's cover
+# showing through the page. Figures and kept frames go to a folder of this run's own.
 #
 #   tools/window_check.sh [BINARY]    (default: build/app/storybook)
 #
@@ -129,7 +129,10 @@ awk -v typed="$typed_lines" -v letter="$LETTER_SECONDS" -v settle="$SETTLE_SECON
     next
   }
   {
-    if ($4 == 1) { held++; if ($5 > coverPixels) bad++; if ($5 > worst) worst = $5 }
+    # Held frames, then the settle: from the release until the letters change.
+    if ($4 == 1) { held++; wasHeld = 1; heldAt = $3; if ($5 > coverPixels) bad++; if ($5 > worst) worst = $5 }
+    else if (wasHeld && $3 == heldAt) { settling++; if ($5 > coverPixels) badSettle++; if ($5 > worst) worst = $5 }
+    else wasHeld = 0
   }
   END {
     ok = 1
@@ -142,8 +145,8 @@ awk -v typed="$typed_lines" -v letter="$LETTER_SECONDS" -v settle="$SETTLE_SECON
       printf "page settle: %.3f s from release to the next spread (designed %.3f)\n", landed - release, settle
       if (landed - release < settle * 0.8 || landed - release > settle * 1.2) { print "  FAIL: the settle is not within 20 % of its design"; ok = 0 }
     }
-    printf "held drag: %d frames shown while held, %d with the cover through the page (most cover pixels in one frame: %d)\n", held, bad, worst
-    if (held == 0 || bad > 0) { print "  FAIL: the held drag"; ok = 0 }
+    printf "held drag: %d frames shown while held, %d with the cover through the page; settle: %d frames, %d with the cover (most cover pixels in one frame: %d)\n", held, bad, settling, badSettle, worst
+    if (held == 0 || bad > 0 || badSettle > 0) { print "  FAIL: the held drag or its settle"; ok = 0 }
     exit ok ? 0 : 1
   }' "$OUT/trace.txt" "$OUT/held.txt" >"$OUT/figures.txt" && status=0 || status=$?
 cat "$OUT/figures.txt"
