@@ -1,6 +1,8 @@
 #include "game/core/save_load_system_core.h"
 
 #include <filesystem>
+#include <map>
+#include <mutex>
 #include <system_error>
 
 #include "engine/core/log.h"
@@ -27,6 +29,18 @@ std::filesystem::path SaveFile(const std::string& name) {
 // not ours and is not read into memory.
 constexpr std::uintmax_t kMaxSaveBytes = 64 * 1024;
 
+// Values whose save failed, by file: this run goes on with what was chosen
+// instead of reading back the old file (or none). A later good save clears it.
+struct UnsavedValue {
+  std::string className, memberName;
+  int32_t value = 0;
+};
+std::mutex unsavedMutex;
+std::map<std::string, UnsavedValue>& UnsavedValues() {
+  static std::map<std::string, UnsavedValue> values;
+  return values;
+}
+
 void RefuseName(const std::string& name) {
   engine::Log::Error("Nome de save inválido: " + name);
 }
@@ -40,11 +54,16 @@ void _SaveLoadSystemCore::WriteInt32(const std::string& pathName, std::string_vi
     return;
   }
   std::filesystem::path file = SaveFile(pathName);
-  if (!engine::WriteFileAtomically(
-          file, engine::WriteSingleInt32Class(className, memberName, value, LibraryName))) {
-    engine::Log::Error("Não foi possível salvar em " + file.string() +
-                       "; o save anterior foi mantido");
+  bool saved = engine::WriteFileAtomically(
+      file, engine::WriteSingleInt32Class(className, memberName, value, LibraryName));
+  std::lock_guard lock(unsavedMutex);
+  if (saved) {
+    UnsavedValues().erase(file.string());
+    return;
   }
+  engine::Log::Error("Não foi possível salvar em " + file.string() +
+                     "; o save anterior foi mantido e o valor novo vale até o fim desta execução");
+  UnsavedValues()[file.string()] = {std::string(className), std::string(memberName), value};
 }
 
 std::optional<int32_t> _SaveLoadSystemCore::ReadInt32(const std::string& pathName,
@@ -55,6 +74,13 @@ std::optional<int32_t> _SaveLoadSystemCore::ReadInt32(const std::string& pathNam
     return std::nullopt;
   }
   std::filesystem::path file = SaveFile(pathName);
+  {
+    std::lock_guard lock(unsavedMutex);
+    auto unsaved = UnsavedValues().find(file.string());
+    if (unsaved != UnsavedValues().end() && unsaved->second.className == className &&
+        unsaved->second.memberName == memberName)
+      return unsaved->second.value;
+  }
   std::error_code ec;
   if (std::filesystem::symlink_status(file, ec).type() == std::filesystem::file_type::not_found) {
     engine::Log::Warning("Arquivo não encontrado no diretório: " + file.string());

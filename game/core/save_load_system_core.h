@@ -50,7 +50,9 @@ class _SaveLoadSystemCore {
       "Storybook, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
 
   // Replaces the save PathName atomically (old or new content survives a
-  // crash). A refused name or a failed write is logged and changes nothing.
+  // crash). A refused name is logged and changes nothing. A failed write is
+  // logged and leaves the file as it was, but loads of this run give the new
+  // value, so a choice holds until the app stops.
   template <class T>
   static void _Save(const T& ObjToSave, const std::string& PathName) {
     WriteInt32(PathName, SaveShape<T>::ClassName, SaveShape<T>::MemberName,

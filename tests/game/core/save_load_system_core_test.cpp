@@ -123,6 +123,23 @@ TEST_F(SaveLoadTest, MissingSaveGivesTheDefaultAndIsNotCreated) {
   EXPECT_TRUE(ListTree(data_).empty());
 }
 
+// A save that cannot be written (here a folder stands where the file goes)
+// must not make this run forget the choice; the next good save takes over.
+TEST_F(SaveLoadTest, AFailedSaveHoldsForThisRun) {
+  std::filesystem::create_directories(File(Model_PathSaves::_BG) / "obstacle");
+  _SaveLoadSystemCore::_Save(_eLanguage::English, Model_PathSaves::_BG);
+  EXPECT_TRUE(Log::Contains("Não foi possível salvar em " + File(Model_PathSaves::_BG).string()));
+  EXPECT_EQ(_SaveLoadSystemCore::_Load(Model_PathSaves::_BG, _eLanguage::NaoEscolhido),
+            _eLanguage::English);
+  EXPECT_TRUE(std::filesystem::is_directory(File(Model_PathSaves::_BG) / "obstacle"));
+
+  std::filesystem::remove_all(File(Model_PathSaves::_BG));
+  _SaveLoadSystemCore::_Save(_eLanguage::Español, Model_PathSaves::_BG);
+  std::filesystem::remove(File(Model_PathSaves::_BG));
+  EXPECT_EQ(_SaveLoadSystemCore::_Load(Model_PathSaves::_BG, _eLanguage::NaoEscolhido),
+            _eLanguage::NaoEscolhido);
+}
+
 // Whatever the name, nothing outside the data folder may be read or written.
 TEST_F(SaveLoadTest, RefusedNamesTouchNoFile) {
   WriteRaw(scratch_.Path() / "outside.dat",
