@@ -24,7 +24,25 @@ int LengthOf(const std::string& text) {
 
 }  // namespace
 
+void Sc_WritingTP::OnSwitchOn() {
+  if (!started() && !takenUp_) HideUntilStart();
+}
+
+void Sc_WritingTP::HideUntilStart() {
+  auto* label = object().GetComponent<engine::RichTextLabel>();
+  if (!label || hiddenFrom_) return;
+  hiddenFrom_ = label->maxVisibleCharacters;
+  label->SetMaxVisibleCharacters(0);
+}
+
+void Sc_WritingTP::ShowAgain() {
+  auto* label = object().GetComponent<engine::RichTextLabel>();
+  if (label && hiddenFrom_) label->SetMaxVisibleCharacters(*hiddenFrom_);
+  hiddenFrom_.reset();
+}
+
 void Sc_WritingTP::OnStart() {
+  ShowAgain();
   _TPHere = object().GetComponent<engine::RichTextLabel>();
   engine::RichTextLabel* label = _TPHere.Get();
   if (!label) {
@@ -61,6 +79,8 @@ void Sc_WritingTP::OnStart() {
 
 void Sc_WritingTP::OnSwitchOff() {
   Escrevendo = false;
+  // A typewriter switched off before it started leaves its text as it was.
+  ShowAgain();
 }
 
 bool Sc_WritingTP::WhenInteractable() {
@@ -91,6 +111,7 @@ std::optional<WritingProgress> Sc_WritingTP::Progress() const {
 void Sc_WritingTP::TakeUp(WritingProgress progress) {
   // Shown at once: until the copy starts, its label holds the template's
   // text (with a decision's marker), which must not be drawn meanwhile.
+  ShowAgain();
   if (auto* label = object().GetComponent<engine::RichTextLabel>()) label->SetText(progress.shown);
   takenUp_ = std::move(progress);
 }

@@ -52,6 +52,9 @@ class Sc_WritingTP : public engine::Component, public engine::PointerClickHandle
   // at any other time goes on to the page that holds the text.
   void OnPointerClick(engine::PointerEventData& data) override;
 
+  // Until it starts, a fresh copy draws none of its template's letters: a
+  // page made during a frame is drawn once before its start empties it.
+  void OnSwitchOn() override;
   void OnStart() override;
   // Switching off stops the typing routine; a later _StartWrite types on
   // from where it stopped.
@@ -99,6 +102,10 @@ class Sc_WritingTP : public engine::Component, public engine::PointerClickHandle
   bool typeWhenChecked_ = false;
   // Where to take up when starting, instead of from the template's text.
   std::optional<WritingProgress> takenUp_;
+  // The label's own letter limit while this hides it before the start.
+  std::optional<int> hiddenFrom_;
+  void HideUntilStart();
+  void ShowAgain();
 };
 
 }  // namespace Storybook

@@ -324,6 +324,29 @@ TEST_F(WritingTest, APageShownDuringATurnWaitsForTheReleaseAndThenStaysEmpty) {
   EXPECT_FALSE(Writer(page).IsWriting());
 }
 
+// Letters a label draws, as the renderer counts them.
+int DrawnLetters(engine::SceneObject& page) {
+  const auto* label = page.GetComponent<engine::RichTextLabel>();
+  int count = label->characterCount();
+  return label->maxVisibleCharacters >= 0 ? std::min(count, label->maxVisibleCharacters) : count;
+}
+
+// A page made in the middle of a frame (a turn landing) is drawn once before
+// its typewriter starts: its template text must not flash in that frame.
+TEST_F(WritingTest, APageCopyDrawsNoLetterBeforeItStartsAndTypesInFullAfter) {
+  engine::SceneObject& fresh = Place(Page("Pagina", "Texto inteiro", true));
+  EXPECT_EQ(DrawnLetters(fresh), 0);
+
+  engine::SceneObject& laidBack = Place(Page("Pagina", "Texto inteiro", true));
+  Writer(laidBack).TakeUp({"Texto", "Texto inteiro", false});
+  EXPECT_EQ(DrawnLetters(laidBack), 5);
+
+  Step(60);
+  EXPECT_EQ(Shown(fresh), "Texto inteiro");
+  EXPECT_EQ(DrawnLetters(fresh), 13);
+  EXPECT_EQ(DrawnLetters(laidBack), 5);
+}
+
 TEST_F(WritingTest, WithoutABookATextSetToStartTypes) {
   Typing typing = TypeOut(Page("Pagina", "Sem livro", true));
   EXPECT_EQ(typing.ends, 1);
