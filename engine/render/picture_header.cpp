@@ -83,25 +83,19 @@ bool PngIsWhole(std::string_view bytes) {
   return false;
 }
 
-}  // namespace
+// The root element's size attributes and its viewBox's size.
+struct SvgRoot {
+  std::optional<std::string_view> width, height;
+  std::optional<DeclaredSize> box;
+};
 
-std::optional<DeclaredSize> PngSize(std::string_view bytes) {
-  static constexpr std::string_view kSignature("\x89PNG\r\n\x1a\n", 8);
-  // Signature, then the first chunk: its length, "IHDR", width, height.
-  if (bytes.size() < 24 || bytes.substr(0, 8) != kSignature || bytes.substr(12, 4) != "IHDR")
-    return std::nullopt;
-  return DeclaredSize{static_cast<double>(BigEndian32(bytes, 16)),
-                      static_cast<double>(BigEndian32(bytes, 20))};
-}
-
-std::optional<DeclaredSize> SvgSize(std::string_view bytes) {
+std::optional<SvgRoot> ReadSvgRoot(std::string_view bytes) {
   std::size_t open = bytes.find("<svg");
   if (open == std::string_view::npos) return std::nullopt;
   std::size_t close = bytes.find('>', open);
   std::string_view tag = bytes.substr(open, close == std::string_view::npos ? close : close - open);
 
-  DeclaredSize box;
-  bool hasBox = false;
+  SvgRoot root;
   if (auto viewBox = Attribute(tag, "viewBox")) {
     std::string numbers(*viewBox);
     for (char& c : numbers)
@@ -115,18 +109,66 @@ std::optional<DeclaredSize> SvgSize(std::string_view bytes) {
       if (end == at) break;
       at = end;
     }
-    if (read == 4 && std::isfinite(values[2]) && std::isfinite(values[3])) {
-      box = {std::fabs(values[2]), std::fabs(values[3])};
-      hasBox = true;
-    }
+    if (read == 4 && std::isfinite(values[2]) && std::isfinite(values[3]))
+      root.box = DeclaredSize{std::fabs(values[2]), std::fabs(values[3])};
   }
-  auto width = Attribute(tag, "width");
-  auto height = Attribute(tag, "height");
-  std::optional<double> w = width ? Length(*width, box.width) : std::nullopt;
-  std::optional<double> h = height ? Length(*height, box.height) : std::nullopt;
+  root.width = Attribute(tag, "width");
+  root.height = Attribute(tag, "height");
+  return root;
+}
+
+// A length given in pixels (unit "px" or none); nothing for another unit.
+std::optional<double> Pixels(std::string_view text) {
+  auto trim = [&text] {
+    while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
+  };
+  trim();
+  if (text.size() >= 2 && text.substr(text.size() - 2) == "px") text.remove_suffix(2);
+  trim();
+  std::string value(text);
+  char* end = nullptr;
+  double number = std::strtod(value.c_str(), &end);
+  if (end == value.c_str() || *end != '\0' || !std::isfinite(number)) return std::nullopt;
+  return number;
+}
+
+}  // namespace
+
+std::optional<DeclaredSize> PngSize(std::string_view bytes) {
+  static constexpr std::string_view kSignature("\x89PNG\r\n\x1a\n", 8);
+  // Signature, then the first chunk: its length, "IHDR", width, height.
+  if (bytes.size() < 24 || bytes.substr(0, 8) != kSignature || bytes.substr(12, 4) != "IHDR")
+    return std::nullopt;
+  return DeclaredSize{static_cast<double>(BigEndian32(bytes, 16)),
+                      static_cast<double>(BigEndian32(bytes, 20))};
+}
+
+std::optional<DeclaredSize> SvgSize(std::string_view bytes) {
+  std::optional<SvgRoot> root = ReadSvgRoot(bytes);
+  if (!root) return std::nullopt;
+  DeclaredSize box = root->box.value_or(DeclaredSize{});
+  std::optional<double> w = root->width ? Length(*root->width, box.width) : std::nullopt;
+  std::optional<double> h = root->height ? Length(*root->height, box.height) : std::nullopt;
   if (w && h) return DeclaredSize{*w, *h};
-  if (hasBox) return DeclaredSize{w.value_or(box.width), h.value_or(box.height)};
+  if (root->box) return DeclaredSize{w.value_or(box.width), h.value_or(box.height)};
   return std::nullopt;
+}
+
+std::optional<DeclaredSize> SvgPixelSize(std::string_view bytes) {
+  std::optional<SvgRoot> root = ReadSvgRoot(bytes);
+  if (!root) return std::nullopt;
+  // The rasteriser takes a side the root leaves out from the viewBox.
+  auto side = [](const std::optional<std::string_view>& attribute,
+                 std::optional<double> fromBox) -> std::optional<double> {
+    if (!attribute) return fromBox;
+    return Pixels(*attribute);
+  };
+  std::optional<double> w =
+      side(root->width, root->box ? std::optional(root->box->width) : std::nullopt);
+  std::optional<double> h =
+      side(root->height, root->box ? std::optional(root->box->height) : std::nullopt);
+  if (!w || !h || !(*w > 0) || !(*h > 0)) return std::nullopt;
+  return DeclaredSize{*w, *h};
 }
 
 std::optional<std::string> PictureHeaderProblem(std::string_view bytes, bool isSvg) {

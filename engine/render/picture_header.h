@@ -24,6 +24,12 @@ inline constexpr double kMaxPicturePixels = 4096.0 * 4096.0;
 /// in, em, ex), else the viewBox (nullopt when it declares neither).
 [[nodiscard]] std::optional<DeclaredSize> SvgSize(std::string_view bytes);
 
+/// An SVG's natural size in pixels as the rasteriser reads it: width and
+/// height in px or without a unit, a side left out taken from the viewBox.
+/// Nothing when another unit or a percentage (read differently by the
+/// rasteriser) or no positive size leaves it to decoding.
+[[nodiscard]] std::optional<DeclaredSize> SvgPixelSize(std::string_view bytes);
+
 /// Why the picture must not be decoded, or nullopt when it may be: too large
 /// a declared size, no declared size, a format other than PNG and SVG, or a
 /// PNG cut short (a chunk past the end of the file, or no end chunk).

@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 
 #include <atomic>
+#include <cmath>
+#include <optional>
 
 #include "engine/content/resources.h"
 #include "engine/core/log.h"
@@ -38,9 +40,6 @@ std::shared_ptr<Picture> Picture::FromBytes(const std::string& bytes, const std:
     Log::Error("The picture '" + path + "' is empty");
     return nullptr;
   }
-  std::shared_ptr<Picture> picture(new Picture());
-  picture->path_ = path;
-  picture->id_ = nextPictureId++;
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!rw) return nullptr;
   bool vector = IMG_isSVG(rw) != 0;
@@ -49,17 +48,34 @@ std::shared_ptr<Picture> Picture::FromBytes(const std::string& bytes, const std:
     Log::Error("The picture '" + path + "' is refused: " + *problem);
     return nullptr;
   }
-  SDL_Surface* surface = vector ? IMG_LoadSVG_RW(rw) : IMG_Load_RW(rw, 0);
+  std::shared_ptr<Picture> picture(new Picture());
+  picture->path_ = path;
+  picture->id_ = nextPictureId++;
+  if (vector) {
+    picture->svg_ = bytes;
+    if (std::optional<DeclaredSize> size = SvgPixelSize(bytes)) {
+      SDL_RWclose(rw);
+      picture->width_ = static_cast<int>(std::ceil(size->width));
+      picture->height_ = static_cast<int>(std::ceil(size->height));
+      return picture;
+    }
+    // Units the header cannot turn into pixels the way the rasteriser does:
+    // one raster at the natural size tells it.
+    Log::Info("The picture '" + path +
+              "' gives its size in other units than pixels: it is rasterised once to learn it");
+  }
+  SDL_Surface* surface = ToRgba(vector ? IMG_LoadSVG_RW(rw) : IMG_Load_RW(rw, 0));
   SDL_RWclose(rw);
-  surface = ToRgba(surface);
   if (!surface) {
     Log::Error("The picture '" + path + "' could not be decoded: " + IMG_GetError());
     return nullptr;
   }
-  if (vector) picture->svg_ = bytes;
-  picture->surface_ = surface;
   picture->width_ = surface->w;
   picture->height_ = surface->h;
+  if (vector)
+    SDL_FreeSurface(surface);
+  else
+    picture->surface_ = surface;
   return picture;
 }
 
@@ -75,19 +91,26 @@ std::shared_ptr<Picture> Picture::FromSurface(SDL_Surface* surface, std::string 
   return picture;
 }
 
-SDL_Surface* Picture::Rasterize(int width, int height) const {
-  if (width <= 0 || height <= 0) return nullptr;
-  if (!isVector()) {
-    if (!surface_) return nullptr;
-    return SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_RGBA32, 0);
-  }
+SDL_Surface* Picture::Rasterize(int width, int height, std::string* whyNot) const {
+  auto fail = [whyNot](const std::string& why) -> SDL_Surface* {
+    if (whyNot) *whyNot = why;
+    return nullptr;
+  };
+  if (!isVector()) return fail("it is not a vector picture");
+  if (width <= 0 || height <= 0) return fail("nothing to draw at that size");
+  if (failed_) return fail("it could not be rasterised before");
   SDL_RWops* rw = SDL_RWFromConstMem(svg_.data(), static_cast<int>(svg_.size()));
-  if (!rw) return nullptr;
+  if (!rw) return fail(SDL_GetError());
   SDL_Surface* surface = ToRgba(IMG_LoadSizedSVG_RW(rw, width, height));
   SDL_RWclose(rw);
-  if (!surface)
-    Log::Error("The picture '" + path_ + "' could not be rasterised: " + IMG_GetError());
-  return surface;
+  if (surface) return surface;
+  failed_ = true;
+  return fail(IMG_GetError());
+}
+
+void Picture::ReportFailure(const std::string& why) const {
+  if (reported_.exchange(true)) return;
+  Log::Error("The picture '" + path_ + "' cannot be shown: " + why);
 }
 
 Sprite::Sprite(std::shared_ptr<Picture> picture, Rect rect, Vec2 pivot, float pixelsPerUnit,

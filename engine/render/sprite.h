@@ -4,6 +4,7 @@
 // a picture with a pivot and a scale to world units.
 // Resources::Load<Sprite>("pictures/cat") reads "pictures/cat.png" or ".svg".
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -21,8 +22,10 @@ class Picture {
   Picture(const Picture&) = delete;
   Picture& operator=(const Picture&) = delete;
 
-  /// Decodes file contents (PNG or SVG, told apart by content); null after a
-  /// logged message when they are not a picture.
+  /// Reads file contents (PNG or SVG, told apart by content); null after a
+  /// logged message when they are not a picture. A PNG is decoded here; an
+  /// SVG keeps its source and its size from its header, and is rasterised
+  /// only when drawn.
   [[nodiscard]] static std::shared_ptr<Picture> FromBytes(const std::string& bytes,
                                                           const std::string& path);
   /// Takes ownership of a surface (tests, generated pictures).
@@ -35,11 +38,16 @@ class Picture {
   [[nodiscard]] bool isVector() const { return !svg_.empty(); }
   /// Unique for the life of the program (texture caches key on it).
   [[nodiscard]] uint64_t id() const { return id_; }
-  /// Pixels at the natural size (RGBA); for vectors a raster at that size.
+  /// Pixels at the natural size (RGBA) of a raster picture; null for vectors.
   [[nodiscard]] SDL_Surface* surface() const { return surface_; }
-  /// A new surface rasterised at this size (vectors), or a copy of the
-  /// pixels (rasters); the caller frees it. Null on failure.
-  [[nodiscard]] SDL_Surface* Rasterize(int width, int height) const;
+  /// A new RGBA surface rasterised at this size (vectors only; the caller
+  /// frees it). Null on failure, with the reason in `whyNot`. Safe on any
+  /// thread; logs nothing (see ReportFailure). A picture that failed once
+  /// is not tried again.
+  [[nodiscard]] SDL_Surface* Rasterize(int width, int height, std::string* whyNot = nullptr) const;
+  /// Logs that the picture cannot be shown, the first time only: a broken
+  /// picture is reported once, at whatever sizes it is asked for.
+  void ReportFailure(const std::string& why) const;
 
  private:
   Picture() = default;
@@ -48,6 +56,8 @@ class Picture {
   SDL_Surface* surface_ = nullptr;
   int width_ = 0, height_ = 0;
   uint64_t id_ = 0;
+  mutable std::atomic<bool> failed_{false};
+  mutable std::atomic<bool> reported_{false};
 };
 
 class Sprite {

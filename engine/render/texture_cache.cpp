@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
-#include "engine/core/log.h"
+#include "engine/core/runtime.h"
 #include "engine/render/sprite.h"
 
 namespace engine {
@@ -14,27 +16,24 @@ namespace {
 // The user-data mark of opaque textures.
 char opaqueMark = 0;
 
-bool SurfaceIsOpaque(SDL_Surface* surface) {
-  if (!surface || surface->format->format != SDL_PIXELFORMAT_RGBA32) return false;
-  const auto* rows = static_cast<const Uint8*>(surface->pixels);
-  for (int y = 0; y < surface->h; ++y) {
-    const Uint8* row = rows + y * surface->pitch;
-    for (int x = 0; x < surface->w; ++x)
-      if (row[4 * x + 3] != 255) return false;
-  }
-  return true;
-}
-
-SDL_Texture* MakeTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
-  if (texture && SurfaceIsOpaque(surface)) SDL_SetTextureUserData(texture, &opaqueMark);
-  return texture;
+std::size_t BytesOf(int width, int height) {
+  return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
 }
 
 }  // namespace
 
+TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {
+  SDL_RendererInfo info;
+  if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0)
+    SetMaxTextureSize(info.max_texture_width, info.max_texture_height);
+}
+
 TextureCache::~TextureCache() {
   Clear();
+}
+
+uint64_t TextureCache::Now() {
+  return Runtime::Exists() ? Runtime::Current().time().frameCount() : 0;
 }
 
 bool TextureCache::IsOpaque(SDL_Texture* texture) {
@@ -42,9 +41,26 @@ bool TextureCache::IsOpaque(SDL_Texture* texture) {
 }
 
 void TextureCache::Clear() {
+  // The worker first: nothing it finishes may outlive the renderer.
+  worker_.reset();
   for (auto& [key, entry] : entries_)
     if (entry.texture) SDL_DestroyTexture(entry.texture);
   entries_.clear();
+  textureBytes_ = 0;
+}
+
+void TextureCache::SetMaxTextureSize(int width, int height) {
+  maxWidth_ = std::max(0, width);
+  maxHeight_ = std::max(0, height);
+}
+
+void TextureCache::SetMemoryBound(std::size_t bytes) {
+  bound_ = bytes;
+  MakeRoom(0);
+}
+
+std::size_t TextureCache::bytes() const {
+  return textureBytes_ + (worker_ ? worker_->finishedBytes() : 0);
 }
 
 int TextureCache::SizeBucket(int pixels) {
@@ -58,10 +74,40 @@ int TextureCache::SizeBucket(int pixels) {
   return std::min(bucket, kLargest);
 }
 
+std::optional<TextureCache::Plan> TextureCache::PlanFor(const Picture& picture, int drawnWidth,
+                                                        int drawnHeight) const {
+  if (picture.width() <= 0 || picture.height() <= 0) return std::nullopt;
+  int width = picture.width(), height = picture.height();
+  if (picture.isVector()) {
+    // Rasterise at the drawn size; the wider drawn axis decides the bucket.
+    double aspect = static_cast<double>(height) / width;
+    int wanted = std::max(drawnWidth, static_cast<int>(std::ceil(drawnHeight / aspect)));
+    if (wanted <= 0) wanted = picture.width();
+    width = SizeBucket(wanted);
+    height = std::max(1, static_cast<int>(std::lround(width * aspect)));
+  }
+  // Larger than the renderer takes: the largest size it takes, same shape
+  // (a texture it cannot hold would not show, or show shrunk and shifted).
+  double scale = 1;
+  if (maxWidth_ > 0 && width > maxWidth_) scale = static_cast<double>(maxWidth_) / width;
+  if (maxHeight_ > 0 && height > maxHeight_)
+    scale = std::min(scale, static_cast<double>(maxHeight_) / height);
+  if (scale < 1) {
+    auto fit = [scale](int side, int largest) {
+      int scaled = std::max(1, static_cast<int>(std::lround(side * scale)));
+      return largest > 0 ? std::min(scaled, largest) : scaled;
+    };
+    width = fit(width, maxWidth_);
+    height = fit(height, maxHeight_);
+  }
+  return Plan{{picture.id(), picture.isVector() ? width : 0}, width, height};
+}
+
 void TextureCache::DropExpired() {
   for (auto it = entries_.begin(); it != entries_.end();) {
     if (it->second.picture.expired()) {
       if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      textureBytes_ -= it->second.bytes;
       it = entries_.erase(it);
     } else {
       ++it;
@@ -69,46 +115,148 @@ void TextureCache::DropExpired() {
   }
 }
 
+void TextureCache::MakeRoom(std::size_t incoming) {
+  if (textureBytes_ + incoming <= bound_) return;
+  DropExpired();
+  const uint64_t now = Now();
+  std::vector<std::map<Key, Entry>::iterator> old;
+  for (auto it = entries_.begin(); it != entries_.end(); ++it)
+    if (it->second.texture && it->second.lastFrame < now) old.push_back(it);
+  std::sort(old.begin(), old.end(),
+            [](const auto& a, const auto& b) { return a->second.lastFrame < b->second.lastFrame; });
+  for (auto it : old) {
+    if (textureBytes_ + incoming <= bound_) break;
+    SDL_DestroyTexture(it->second.texture);
+    textureBytes_ -= it->second.bytes;
+    entries_.erase(it);
+  }
+}
+
+SDL_Texture* TextureCache::Upload(const std::shared_ptr<Picture>& picture, Key key,
+                                  SDL_Surface* surface, bool opaque) {
+  std::size_t size = BytesOf(surface->w, surface->h);
+  MakeRoom(size);
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  if (!texture) {
+    picture->ReportFailure(std::string("the renderer refused its texture: ") + SDL_GetError());
+    size = 0;
+  } else {
+    if (opaque) SDL_SetTextureUserData(texture, &opaqueMark);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  }
+  // A failure is remembered too, so a broken picture is not tried every frame.
+  entries_[key] = {picture, texture, size, Now()};
+  textureBytes_ += size;
+  return texture;
+}
+
+SDL_Texture* TextureCache::Make(const std::shared_ptr<Picture>& picture, const Plan& plan) {
+  if (picture->isVector()) {
+    std::string whyNot;
+    SDL_Surface* surface = picture->Rasterize(plan.width, plan.height, &whyNot);
+    if (!surface) {
+      picture->ReportFailure(whyNot);
+      entries_[plan.key] = {picture, nullptr, 0, Now()};
+      return nullptr;
+    }
+    SDL_Texture* texture = Upload(picture, plan.key, surface, RasterWorker::IsOpaque(surface));
+    SDL_FreeSurface(surface);
+    return texture;
+  }
+  SDL_Surface* pixels = picture->surface();
+  if (!pixels) return nullptr;
+  if (pixels->w == plan.width && pixels->h == plan.height)
+    return Upload(picture, plan.key, pixels, RasterWorker::IsOpaque(pixels));
+  SDL_Surface* scaled =
+      SDL_CreateRGBSurfaceWithFormat(0, plan.width, plan.height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!scaled || SDL_SoftStretchLinear(pixels, nullptr, scaled, nullptr) != 0) {
+    picture->ReportFailure(std::string("it could not be scaled to the renderer's largest size: ") +
+                           SDL_GetError());
+    if (scaled) SDL_FreeSurface(scaled);
+    entries_[plan.key] = {picture, nullptr, 0, Now()};
+    return nullptr;
+  }
+  SDL_Texture* texture = Upload(picture, plan.key, scaled, RasterWorker::IsOpaque(scaled));
+  SDL_FreeSurface(scaled);
+  return texture;
+}
+
+void TextureCache::Adopt(RasterWorker::Raster& raster) {
+  std::shared_ptr<Picture> picture = raster.picture.lock();
+  if (picture && !entries_.count(raster.key)) {
+    if (raster.surface) {
+      Upload(picture, raster.key, raster.surface, raster.opaque);
+    } else {
+      picture->ReportFailure(raster.whyNot);
+      entries_[raster.key] = {picture, nullptr, 0, Now()};
+    }
+  }
+  if (raster.surface) SDL_FreeSurface(raster.surface);
+  raster.surface = nullptr;
+}
+
 SDL_Texture* TextureCache::Get(const std::shared_ptr<Picture>& picture, int drawnWidth,
                                int drawnHeight) {
-  if (!picture || !renderer_ || picture->width() <= 0 || picture->height() <= 0) return nullptr;
+  if (!picture || !renderer_) return nullptr;
   if (++getsSinceSweep_ > 4096) {
     getsSinceSweep_ = 0;
     DropExpired();
   }
-  int width = 0, height = 0, bucket = 0;
-  if (picture->isVector()) {
-    // Rasterise at the drawn size; the wider drawn axis decides the bucket.
-    float aspect = static_cast<float>(picture->height()) / static_cast<float>(picture->width());
-    int wanted = std::max(drawnWidth, static_cast<int>(std::ceil(drawnHeight / aspect)));
-    if (wanted <= 0) wanted = picture->width();
-    bucket = SizeBucket(wanted);
-    width = bucket;
-    height = std::max(1, static_cast<int>(std::lround(bucket * aspect)));
+  std::optional<Plan> plan = PlanFor(*picture, drawnWidth, drawnHeight);
+  if (!plan) return nullptr;
+  if (auto hit = entries_.find(plan->key); hit != entries_.end()) {
+    hit->second.lastFrame = Now();
+    return hit->second.texture;
   }
-  auto key = std::make_pair(picture->id(), bucket);
-  if (auto hit = entries_.find(key); hit != entries_.end()) return hit->second.texture;
-
-  SDL_Texture* texture = nullptr;
-  if (picture->isVector()) {
-    SDL_Surface* surface = picture->Rasterize(width, height);
-    if (surface) {
-      texture = MakeTexture(renderer_, surface);
-      SDL_FreeSurface(surface);
+  if (worker_ && picture->isVector()) {
+    // Prepared: finished, or under way (waiting beats starting again).
+    if (std::optional<RasterWorker::Raster> raster = worker_->Take(plan->key)) {
+      Adopt(*raster);
+      if (auto made = entries_.find(plan->key); made != entries_.end()) return made->second.texture;
     }
-  } else if (picture->surface()) {
-    texture = MakeTexture(renderer_, picture->surface());
   }
-  if (!texture) {
-    Log::Error("Could not make a texture of the picture '" + picture->path() +
-               "': " + SDL_GetError());
-  } else {
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  if (picture->isVector()) ++drawnMisses_;
+  return Make(picture, *plan);
+}
+
+void TextureCache::Prepare(const std::shared_ptr<Picture>& picture, int drawnWidth,
+                           int drawnHeight) {
+  if (!picture || !renderer_) return;
+  std::optional<Plan> plan = PlanFor(*picture, drawnWidth, drawnHeight);
+  if (!plan) return;
+  if (auto hit = entries_.find(plan->key); hit != entries_.end()) {
+    // Kept as if drawn now: it is about to be.
+    hit->second.lastFrame = Now();
+    return;
   }
-  // A failure is remembered too, so a broken picture is reported once.
-  entries_[key] = {picture, texture};
-  return texture;
+  if (!picture->isVector()) return;
+  if (!worker_) worker_ = std::make_unique<RasterWorker>();
+  if (!worker_->Has(plan->key)) worker_->Submit(plan->key, picture, plan->width, plan->height);
+}
+
+void TextureCache::AdoptPrepared(int budget) {
+  if (!worker_) return;
+  for (int i = 0; i < budget; ++i) {
+    std::optional<RasterWorker::Raster> raster = worker_->TakeFinished();
+    if (!raster) return;
+    Adopt(*raster);
+  }
+}
+
+void TextureCache::FinishPrepared() {
+  if (!worker_) return;
+  worker_->WaitIdle();
+  while (std::optional<RasterWorker::Raster> raster = worker_->TakeFinished()) Adopt(*raster);
+}
+
+bool TextureCache::Holds(const std::shared_ptr<Picture>& picture, int drawnWidth,
+                         int drawnHeight) const {
+  if (!picture) return false;
+  std::optional<Plan> plan = PlanFor(*picture, drawnWidth, drawnHeight);
+  if (!plan) return false;
+  auto hit = entries_.find(plan->key);
+  return hit != entries_.end() && hit->second.texture;
 }
 
 }  // namespace engine

@@ -1,13 +1,23 @@
 #pragma once
 // Textures of pictures for one renderer, made on first use. Raster pictures
 // get one texture; vector pictures are rasterised at the size they are drawn,
-// rounded up to a size bucket so small changes of size reuse a texture.
+// rounded up to a size bucket so small changes of size reuse a texture, and
+// never larger than the renderer takes. Pictures about to be drawn can be
+// prepared: rasterised on a worker thread and uploaded between frames. The
+// textures held stay under a memory bound: past it, the least recently drawn
+// go first, never one drawn in the runtime's current frame (without a
+// runtime nothing counts as old).
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 
+#include "engine/render/raster_worker.h"
+
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine {
@@ -16,15 +26,45 @@ class Picture;
 
 class TextureCache {
  public:
-  explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+  /// Bytes of texture pixels held before old textures are dropped.
+  static constexpr std::size_t kDefaultMemoryBound = std::size_t{256} << 20;
+
+  explicit TextureCache(SDL_Renderer* renderer);
   ~TextureCache();
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
 
   /// The texture for drawing the picture at about this many pixels (null when
-  /// the picture has no pixels or the renderer refuses it).
+  /// the picture has no pixels or the renderer refuses it). It counts as
+  /// drawn in the current frame.
   [[nodiscard]] SDL_Texture* Get(const std::shared_ptr<Picture>& picture, int drawnWidth,
                                  int drawnHeight);
+  /// Makes the texture for drawing at this size ready ahead: a vector
+  /// picture is rasterised on the worker thread and uploaded by a later
+  /// AdoptPrepared (or by Get, which then waits only for what is under way).
+  /// A raster picture has nothing left to decode and uploads when drawn.
+  void Prepare(const std::shared_ptr<Picture>& picture, int drawnWidth, int drawnHeight);
+  /// Uploads up to `budget` finished rasters (the renderer's thread, between frames).
+  void AdoptPrepared(int budget = 2);
+  /// Waits for every prepared raster and uploads them all (tests, benchmarks).
+  void FinishPrepared();
+  /// True while prepared rasters are still being made or wait for upload.
+  [[nodiscard]] bool preparing() const { return worker_ && !worker_->Idle(); }
+  /// True when a texture for drawing at this size is held.
+  [[nodiscard]] bool Holds(const std::shared_ptr<Picture>& picture, int drawnWidth,
+                           int drawnHeight) const;
+
+  /// Sets the bound in bytes (4 per pixel) and drops what lies beyond it.
+  void SetMemoryBound(std::size_t bytes);
+  [[nodiscard]] std::size_t memoryBound() const { return bound_; }
+  /// Bytes of pixels held: textures, and prepared rasters not yet uploaded.
+  [[nodiscard]] std::size_t bytes() const;
+  /// Vector textures that had to be rasterised while drawing (not prepared).
+  [[nodiscard]] uint64_t rasterisedWhileDrawing() const { return drawnMisses_; }
+  /// The largest texture the renderer takes (0: no limit); read from the
+  /// renderer, settable for tests.
+  void SetMaxTextureSize(int width, int height);
+
   /// Frees every texture (the renderer is going away).
   void Clear();
   [[nodiscard]] std::size_t size() const { return entries_.size(); }
@@ -37,13 +77,37 @@ class TextureCache {
   [[nodiscard]] static int SizeBucket(int pixels);
 
  private:
+  using Key = RasterWorker::Key;
   struct Entry {
     std::weak_ptr<Picture> picture;
-    SDL_Texture* texture = nullptr;
+    SDL_Texture* texture = nullptr;  // null: the picture could not be made a texture
+    std::size_t bytes = 0;
+    uint64_t lastFrame = 0;
   };
+  // The texture's key and size for drawing a picture at a size.
+  struct Plan {
+    Key key;
+    int width = 0, height = 0;
+  };
+  [[nodiscard]] std::optional<Plan> PlanFor(const Picture& picture, int drawnWidth,
+                                            int drawnHeight) const;
+  SDL_Texture* Make(const std::shared_ptr<Picture>& picture, const Plan& plan);
+  SDL_Texture* Upload(const std::shared_ptr<Picture>& picture, Key key, SDL_Surface* surface,
+                      bool opaque);
+  void Adopt(RasterWorker::Raster& raster);
+  // Drops the least recently drawn textures until `incoming` more bytes fit.
+  void MakeRoom(std::size_t incoming);
   void DropExpired();
+  // The runtime's frame count: what a texture was last drawn in.
+  [[nodiscard]] static uint64_t Now();
+
   SDL_Renderer* renderer_;
-  std::map<std::pair<uint64_t, int>, Entry> entries_;  // (picture id, bucket)
+  std::map<Key, Entry> entries_;
+  std::unique_ptr<RasterWorker> worker_;
+  std::size_t bound_ = kDefaultMemoryBound;
+  std::size_t textureBytes_ = 0;
+  uint64_t drawnMisses_ = 0;
+  int maxWidth_ = 0, maxHeight_ = 0;
   int getsSinceSweep_ = 0;
 };
 

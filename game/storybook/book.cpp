@@ -127,6 +127,7 @@ void Book::OnFrame() {
   // keeps its own path.
   if (pageDragging && interactable && pointerTurn_) UpdateBook();
   UpdateTurnHint();
+  PrepareNearbyPictures();
 }
 
 // --- Geometry ---------------------------------------------------------------

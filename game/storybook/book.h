@@ -9,6 +9,7 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/content/event_list.h"
@@ -169,6 +170,13 @@ class Book : public _ResetedInstance<Book> {
   engine::Routine TurnHint();
   // The reader takes the page while the hint shows it: the leaf is theirs.
   bool TakeOverHint();
+
+  // Prepare ahead (book_prepare.cpp): once a spread shows, the pictures of
+  // the spreads before and after it are rasterised off the frame, so a turn
+  // finds them ready.
+  void PrepareNearbyPictures();
+  // The spread (current page, page count) whose neighbours were asked for.
+  std::pair<int, int> preparedFor_{std::numeric_limits<int>::min(), 0};
 
   // The template a slot shows for a page index (background when out of range).
   [[nodiscard]] engine::SceneObject* PageOr(int index) const;

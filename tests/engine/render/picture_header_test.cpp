@@ -80,5 +80,33 @@ TEST(PictureHeaderTest, DeclaredSvgSizesFollowTheirUnits) {
   EXPECT_EQ(PictureHeaderProblem(PngFile(64, 32), false), std::nullopt);
 }
 
+// The natural size a vector picture keeps without being decoded: only what
+// the rasteriser reads the same way (pixels, or the viewBox for a side left
+// out); anything else is left to a decode.
+TEST(PictureHeaderTest, PixelSizesOfSvgsAreReadOnlyWhenTheyAreInPixels) {
+  const struct {
+    std::string attributes;
+    std::optional<DeclaredSize> size;
+  } cases[] = {
+      {R"(width="40" height="20" viewBox="0 0 400 200")", DeclaredSize{40, 20}},
+      {R"(width="40.5px" height=" 20 px ")", DeclaredSize{40.5, 20}},
+      {R"(viewBox="0 0 300 150")", DeclaredSize{300, 150}},
+      {R"(width="100" viewBox="0 0 300 150")", DeclaredSize{100, 150}},
+      {R"(width="1in" height="72pt")", std::nullopt},
+      {R"(width="50%" height="100%" viewBox="0 0 200 100")", std::nullopt},
+      {R"(width="100" height="0")", std::nullopt},
+      {R"(width="100")", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.attributes);
+    std::optional<DeclaredSize> size = SvgPixelSize(Svg(c.attributes));
+    ASSERT_EQ(size.has_value(), c.size.has_value());
+    if (!size) continue;
+    EXPECT_DOUBLE_EQ(size->width, c.size->width);
+    EXPECT_DOUBLE_EQ(size->height, c.size->height);
+  }
+}
+
 }  // namespace
 }  // namespace engine

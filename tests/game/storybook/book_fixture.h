@@ -5,6 +5,7 @@
 // the name of the copy they show.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,7 +64,10 @@ class BookTest : public BookAssetsTest {
     holder.SetActive(false);
     background_ = &MakePage(holder, "Fundo");
     pages_.clear();
-    for (int i = 0; i < count; ++i) pages_.push_back(&MakePage(holder, "P" + std::to_string(i)));
+    for (int i = 0; i < count; ++i) {
+      pages_.push_back(&MakePage(holder, "P" + std::to_string(i)));
+      if (dressPage) dressPage(*pages_.back(), i);
+    }
     return holder;
   }
 
@@ -124,6 +128,8 @@ class BookTest : public BookAssetsTest {
     for (int i = 0; i < 600 && book.turning(); ++i) rt().Frame(step);
   }
 
+  /// Runs on each page template as it is made (before the book starts).
+  std::function<void(engine::SceneObject& page, int index)> dressPage;
   std::vector<engine::SceneObject*> pages_;
   engine::SceneObject* background_ = nullptr;
 };

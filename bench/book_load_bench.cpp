@@ -1,0 +1,190 @@
+// Loading a book scene up to its first drawn frame, for books of 8, 64 and
+// 256 pages with a picture of its own on every page (the real spread
+// pictures, each made distinct), at 1280x720 on the headless backend.
+// Reports the time to the built scene and to the first drawn frame, and the
+// peak of resident memory above what the process held before the load.
+#include <malloc.h>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/content/content_scene_source.h"
+#include "engine/content/file_system.h"
+#include "engine/content/resources.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/render/render_service.h"
+#include "engine/ui/event_system.h"
+#include "game/register_game_types.h"
+
+namespace {
+
+using Json = nlohmann::json;
+
+/// The built content with the benchmark's scene and pictures on top.
+class BookFiles : public engine::FileSystem {
+ public:
+  explicit BookFiles(int pages) : disk_(STORYBOOK_ASSETS_DIR) {
+    std::vector<std::string> sources = SpreadPictures();
+    Json paginas = Json::array();
+    paginas.push_back(
+        {{"name", "Fundo"},
+         {"rect", {{"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"size", {0, 0}}}},
+         {"components", {{{"type", "Image"}, {"sprite", "pictures/ui/paper_page"}}}}});
+    Json bookPages = Json::array();
+    for (int i = 0; i < pages; ++i) {
+      std::string name = "Pagina" + std::to_string(i);
+      std::string picture = "pictures/bench/page" + std::to_string(i);
+      bool left = i % 2 == 0;
+      // A mark of the page's own makes every picture a different file.
+      std::string svg = sources[static_cast<std::size_t>(i) % sources.size()];
+      std::string mark = "<circle cx=\"" + std::to_string(40 + (i * 37) % 920) +
+                         "\" cy=\"60\" r=\"24\" fill=\"#" + std::to_string(100000 + i * 7) +
+                         "\"/></svg>";
+      svg.replace(svg.rfind("</svg>"), 6, mark);
+      extra_[picture + ".svg"] = svg;
+      paginas.push_back(
+          {{"template", "templates/book_page"},
+           {"name", name},
+           {"overrides",
+            {{{"path", "."},
+              {"component", "Image"},
+              {"sprite", left ? "pictures/ui/paper_page_left" : "pictures/ui/paper_page"}},
+             {{"path", "Figura"},
+              {"component", "RawImage"},
+              {"texture", picture},
+              {"uvRect", left ? Json{0, 0, 0.5, 1} : Json{0.5, 0, 0.5, 1}}}}}});
+      bookPages.push_back("Paginas/" + name);
+    }
+    Json scene = {{"objects",
+                   {{{"name", "Main Camera"},
+                     {"transform", {{"position", {0, 0, -10}}}},
+                     {"components", {{{"type", "Camera"}, {"orthographicSize", 5}}}}},
+                    {{"name", "Canvas"},
+                     {"components",
+                      {{{"type", "Canvas"}, {"renderMode", "ScreenSpaceOverlay"}},
+                       {{"type", "CanvasScaler"}, {"referenceResolution", {1280, 720}}}}},
+                     {"children",
+                      {{{"template", "templates/book_rig"},
+                        {"name", "Book"},
+                        {"overrides",
+                         {{{"path", "."},
+                           {"component", "Book"},
+                           {"bookPages", bookPages},
+                           {"background", "Paginas/Fundo"},
+                           {"currentPage", 1}}}}}}}},
+                    {{"name", "Paginas"}, {"active", false}, {"children", paginas}}}}};
+    extra_["scenes/build.json"] = Json{{"scenes", {"Bench_Book"}}}.dump();
+    extra_["scenes/Bench_Book.json"] = scene.dump();
+  }
+
+  std::optional<std::string> Read(const std::string& path) const override {
+    if (auto it = extra_.find(path); it != extra_.end()) return it->second;
+    return disk_.Read(path);
+  }
+  std::vector<std::string> List(const std::string& folder) const override {
+    return disk_.List(folder);
+  }
+  bool Exists(const std::string& path) const override {
+    return extra_.count(path) || disk_.Exists(path);
+  }
+
+ private:
+  // The stories' spread pictures, as the book scenes show them.
+  static std::vector<std::string> SpreadPictures() {
+    std::vector<std::string> out;
+    std::filesystem::path root =
+        std::filesystem::path(STORYBOOK_ASSETS_DIR) / "pictures" / "storybook";
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+      if (entry.path().extension() != ".svg") continue;
+      std::ifstream in(entry.path(), std::ios::binary);
+      std::stringstream text;
+      text << in.rdbuf();
+      if (text.str().rfind("</svg>") != std::string::npos) out.push_back(text.str());
+    }
+    if (out.empty())
+      out.push_back(R"(<svg xmlns="http://www.w3.org/2000/svg" width="1000" height="700">)"
+                    R"(<rect width="1000" height="700" fill="#8fd6f6"/></svg>)");
+    return out;
+  }
+
+  engine::DiskFileSystem disk_;
+  std::map<std::string, std::string> extra_;
+};
+
+// Kibibytes of a line of /proc/self/status ("VmRSS", "VmHWM").
+long StatusKiB(const std::string& key) {
+  std::ifstream in("/proc/self/status");
+  std::string line;
+  while (std::getline(in, line))
+    if (line.rfind(key + ":", 0) == 0) return std::stol(line.substr(key.size() + 1));
+  return 0;
+}
+
+// Starts a new high-water mark of resident memory at the current size.
+void ResetPeakMemory() {
+  std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+double MillisecondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+      .count();
+}
+
+void BM_LoadBook(benchmark::State& state) {
+  engine::Log::SetEcho(false);
+  Storybook::RegisterGameTypes();
+  auto files = std::make_shared<BookFiles>(static_cast<int>(state.range(0)));
+  engine::Resources::Mount(files);
+  double loadMs = 0, firstFrameMs = 0, peakMiB = 0;
+  for (auto _ : state) {
+    engine::Resources::ClearCache();
+    malloc_trim(0);
+    ResetPeakMemory();
+    long before = StatusKiB("VmRSS");
+    auto start = std::chrono::steady_clock::now();
+    {
+      engine::Runtime runtime;
+      runtime.AddService(std::make_unique<engine::EventSystem>());
+      auto& render = runtime.AddService(engine::RenderService::CreateOffscreen(1280, 720));
+      runtime.SetSceneSource(std::make_unique<engine::ContentSceneSource>());
+      runtime.LoadScene("Bench_Book");
+      runtime.ApplyPendingLoad();
+      runtime.Frame(1.0 / 60);
+      double load = MillisecondsSince(start);
+      render.RenderFrame();
+      double firstFrame = MillisecondsSince(start);
+      // A few frames more, as a reader would see before the first turn.
+      for (int i = 0; i < 10; ++i) runtime.Frame(1.0 / 60);
+      state.SetIterationTime(firstFrame / 1000.0);
+      loadMs += load;
+      firstFrameMs += firstFrame;
+      peakMiB += static_cast<double>(StatusKiB("VmHWM") - before) / 1024.0;
+    }
+  }
+  engine::Resources::ClearCache();
+  engine::Resources::Mount(nullptr);
+  auto iterations = static_cast<double>(state.iterations());
+  state.counters["load_ms"] = loadMs / iterations;
+  state.counters["first_frame_ms"] = firstFrameMs / iterations;
+  state.counters["peak_MiB"] = peakMiB / iterations;
+}
+BENCHMARK(BM_LoadBook)
+    ->Arg(8)
+    ->Arg(64)
+    ->Arg(256)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+}  // namespace

@@ -1,0 +1,200 @@
+// The texture cache: vector pictures read without being decoded and
+// rasterised when drawn, a broken one reported once, textures no larger than
+// the renderer takes, a memory bound that drops what was not drawn lately
+// (never what the frame draws), and pictures prepared ahead on the worker.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/render/texture_cache.h"
+#include "tests/engine/render/render_fixture.h"
+
+using namespace engine;
+using namespace rendertest;
+
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
+
+// A 2:1 picture: left half one colour, right half another, and a dot that
+// tells one picture from another.
+std::string TwoColours(const char* left, const char* right, int dot = 0) {
+  return R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20" viewBox="0 0 40 20">)"
+         R"(<rect width="20" height="20" fill=")" +
+         std::string(left) + R"("/><rect x="20" width="20" height="20" fill=")" + right +
+         R"("/><circle cx=")" + std::to_string(3 + dot % 34) +
+         R"(" cy="3" r="2" fill="#000000"/></svg>)";
+}
+
+std::shared_ptr<Sprite> Vector(const std::string& svg, const std::string& name = "picture") {
+  std::shared_ptr<Picture> picture = Picture::FromBytes(svg, name);
+  return picture ? std::make_shared<Sprite>(picture, name) : nullptr;
+}
+
+bool SamePixels(SDL_Surface* a, SDL_Surface* b) {
+  if (!a || !b || a->w != b->w || a->h != b->h) return false;
+  for (int y = 0; y < a->h; ++y)
+    if (std::memcmp(static_cast<const Uint8*>(a->pixels) + y * a->pitch,
+                    static_cast<const Uint8*>(b->pixels) + y * b->pitch,
+                    static_cast<std::size_t>(a->w) * 4) != 0)
+      return false;
+  return true;
+}
+
+int LogLinesWith(const std::string& text) {
+  int count = 0;
+  for (const auto& entry : Log::Entries())
+    if (entry.message.find(text) != std::string::npos) ++count;
+  return count;
+}
+
+class TextureCacheTest : public RenderTest {
+ protected:
+  TextureCache& cache() { return service().textures(); }
+  /// An image filling the test screen (320x180: the 2:1 pictures are drawn 360 wide).
+  Image& ScreenImage() { return MakeFill(MakeCanvas(), "Picture", kWhite); }
+  /// The bytes of one screen-filling 2:1 picture's texture.
+  static std::size_t OneTexture() {
+    int w = TextureCache::SizeBucket(360);
+    return static_cast<std::size_t>(w) * static_cast<std::size_t>(w / 2) * 4;
+  }
+};
+
+TEST_F(TextureCacheTest, VectorsAreReadWithoutDecodingAndRasterisedWhenDrawn) {
+  std::shared_ptr<Sprite> badge = Vector(TwoColours("#ff0000", "#00ff00"));
+  ASSERT_TRUE(badge);
+  EXPECT_EQ(badge->picture()->surface(), nullptr) << "no raster at load";
+  EXPECT_EQ(badge->size(), Vec2(40, 20)) << "the size comes from the header";
+  EXPECT_EQ(cache().size(), 0u);
+
+  // Units the header does not read as pixels: decoded once for the size.
+  Log::Clear();
+  std::shared_ptr<Sprite> metric = Vector(
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="10mm" height="5mm"><rect width="9" height="9"/></svg>)",
+      "metric");
+  ASSERT_TRUE(metric);
+  EXPECT_EQ(metric->size(), Vec2(38, 19));
+  EXPECT_EQ(metric->picture()->surface(), nullptr);
+  EXPECT_EQ(LogLinesWith("'metric' gives its size in other units"), 1);
+
+  Image& image = ScreenImage();
+  image.SetSprite(badge);
+  Surface shot = Capture();
+  EXPECT_EQ(cache().size(), 1u) << "one raster, at the drawn size";
+  EXPECT_TRUE(cache().Holds(badge->picture(), 320, 180));
+  EXPECT_EQ(PixelAt(shot.get(), 40, 90), ToPixel(kRed));
+  EXPECT_EQ(PixelAt(shot.get(), 280, 90), ToPixel(kGreen));
+}
+
+TEST_F(TextureCacheTest, AVectorThatDoesNotRasteriseIsReportedOnce) {
+  // The header declares a size, but the rasteriser finds no picture.
+  std::shared_ptr<Sprite> broken = Vector(R"(<svgx width="40" height="20"></svgx>)", "broken");
+  ASSERT_TRUE(broken);
+  Image& image = ScreenImage();
+  image.SetSprite(broken);
+  Log::Clear();
+  for (int size : {100, 320, 900}) {
+    image.transform().SetSizeDelta({static_cast<float>(size), 0});
+    EXPECT_EQ(PixelAt(Capture().get(), 160, 90), ToPixel(kBlack)) << "nothing drawn";
+    rt().Frame(1.0 / 60);
+  }
+  EXPECT_EQ(LogLinesWith("'broken' cannot be shown"), 1);
+}
+
+TEST_F(TextureCacheTest, TexturesAreNoLargerThanTheRendererTakesAndKeepTheirShape) {
+  cache().SetMaxTextureSize(64, 48);
+  std::shared_ptr<Sprite> badge = Vector(TwoColours("#ff0000", "#00ff00"));
+  std::shared_ptr<Sprite> solid = SolidSprite(kBlue, 100, 60);
+  for (const auto& [sprite, width, height] :
+       {std::tuple{badge, 64, 32}, std::tuple{solid, 64, 38}}) {
+    SDL_Texture* texture = cache().Get(sprite->picture(), 320, 180);
+    ASSERT_TRUE(texture);
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    EXPECT_EQ(w, width);
+    EXPECT_EQ(h, height);
+  }
+  // Drawn over the whole screen, centred, both halves in place.
+  Image& image = ScreenImage();
+  image.SetSprite(badge);
+  Surface shot = Capture();
+  for (int x : {4, 150}) EXPECT_EQ(PixelAt(shot.get(), x, 90), ToPixel(kRed)) << x;
+  for (int x : {170, 315}) EXPECT_EQ(PixelAt(shot.get(), x, 90), ToPixel(kGreen)) << x;
+}
+
+TEST_F(TextureCacheTest, AnUnusedPictureIsDroppedAndDrawsTheSameWhenItReturns) {
+  cache().SetMemoryBound(OneTexture());
+  std::shared_ptr<Sprite> first = Vector(TwoColours("#ff0000", "#00ff00", 1));
+  std::shared_ptr<Sprite> second = Vector(TwoColours("#0000ff", "#ffff00", 2));
+  Image& image = ScreenImage();
+  image.SetSprite(first);
+  Surface before = Capture();
+  rt().Frame(1.0 / 60);
+
+  image.SetSprite(second);
+  Capture();
+  EXPECT_FALSE(cache().Holds(first->picture(), 320, 180)) << "dropped for the new one";
+  EXPECT_LE(cache().bytes(), cache().memoryBound());
+  rt().Frame(1.0 / 60);
+
+  image.SetSprite(first);
+  Surface after = Capture();
+  EXPECT_TRUE(SamePixels(before.get(), after.get()));
+}
+
+TEST_F(TextureCacheTest, TheBoundHoldsWhileDrawingManyPicturesButNeverDropsTheFramesOwn) {
+  cache().SetMemoryBound(3 * OneTexture());
+  Image& image = ScreenImage();
+  for (int i = 0; i < 12; ++i) {
+    image.SetSprite(Vector(TwoColours("#ff0000", "#00ff00", i), "p" + std::to_string(i)));
+    EXPECT_EQ(PixelAt(Capture().get(), 280, 90), ToPixel(kGreen)) << i;
+    EXPECT_LE(cache().bytes(), cache().memoryBound()) << i;
+    rt().Frame(1.0 / 60);
+  }
+
+  // Two pictures in one frame that the bound cannot hold together: both show.
+  cache().SetMemoryBound(OneTexture());
+  SceneObject& canvas = MakeCanvas("Pair");
+  Image& left = MakeRect(canvas, "Left", {0, 0}, {0.5f, 1}, {0, 0}).AddComponent<Image>();
+  Image& right = MakeRect(canvas, "Right", {0.5f, 0}, {1, 1}, {0, 0}).AddComponent<Image>();
+  image.object().SetActive(false);
+  // Each is drawn 160 x 180: as tall as the screen, so as wide as one texture.
+  left.SetSprite(Vector(TwoColours("#ff0000", "#ff0000", 20), "left"));
+  right.SetSprite(Vector(TwoColours("#0000ff", "#0000ff", 21), "right"));
+  Surface shot = Capture();
+  EXPECT_EQ(PixelAt(shot.get(), 20, 90), ToPixel(kRed));
+  EXPECT_EQ(PixelAt(shot.get(), 300, 90), ToPixel(kBlue));
+  EXPECT_GT(cache().bytes(), cache().memoryBound()) << "over the bound for this frame only";
+  rt().Frame(1.0 / 60);
+  right.SetSprite(Vector(TwoColours("#0000ff", "#0000ff", 22), "next"));
+  left.object().SetActive(false);
+  Capture();
+  EXPECT_LE(cache().bytes(), cache().memoryBound()) << "the next picture makes room";
+}
+
+TEST_F(TextureCacheTest, PreparedPicturesAreDrawnWithoutRasterisingInTheFrame) {
+  std::shared_ptr<Sprite> ready = Vector(TwoColours("#ff0000", "#00ff00", 3));
+  std::shared_ptr<Sprite> hurried = Vector(TwoColours("#ff0000", "#00ff00", 4));
+  cache().Prepare(ready->picture(), 320, 180);
+  cache().FinishPrepared();
+  EXPECT_TRUE(cache().Holds(ready->picture(), 320, 180));
+  EXPECT_FALSE(cache().Holds(ready->picture(), 100, 50)) << "prepared at the asked size only";
+
+  Image& image = ScreenImage();
+  image.SetSprite(ready);
+  Surface prepared = Capture();
+  EXPECT_EQ(cache().rasterisedWhileDrawing(), 0u);
+
+  // Asked for while the worker may still have it: the same pixels either way.
+  cache().Prepare(hurried->picture(), 320, 180);
+  image.SetSprite(hurried);
+  Surface drawn = Capture();
+  EXPECT_LE(cache().rasterisedWhileDrawing(), 1u);
+  EXPECT_EQ(PixelAt(drawn.get(), 40, 90), ToPixel(kRed));
+  cache().FinishPrepared();
+  EXPECT_EQ(cache().size(), 2u) << "one texture each, none made twice";
+}
+
+}  // namespace
