@@ -1,7 +1,9 @@
 #!/bin/sh
 # The storybook in a real window (Xvfb with Mesa's GL), measured as a reader
 # meets it: with no input, the typing pace and the time a released page takes
-# to land, against their designed values (within 20 %); and a held page turn
+# to land, against their designed values (within 20 %), and the share of a
+# core the app takes while the spread types (with a grab of the screen then,
+# typing.png, when ImageMagick's import is there); and a held page turn
 # whose every shown frame, held and settling, is checked for the book's cover
 # showing through the page. Figures and kept frames go to a folder of this run's own.
 #
@@ -66,6 +68,8 @@ open_book() {
   APID=$!
   last=""
   still=0
+  typing_from=""
+  typed_samples=0
   for _ in $(seq 120); do
     sleep 0.5
     now="$(tail -n 1 "$1" 2>/dev/null | cut -d' ' -f3)"
@@ -75,8 +79,28 @@ open_book() {
     else
       still=0
     fi
+    # The app's CPU time while letters come, from a second after the first
+    # (the scene's pictures are made and its cover fades then) to the last.
+    if [ -n "$now" ] && [ "$now" -gt 0 ] && [ "$now" != "$last" ]; then
+      typed_samples=$((typed_samples + 1))
+      if [ "$typed_samples" -lt 3 ]; then
+        :
+      elif [ -z "$typing_from" ]; then
+        typing_from="$(date +%s.%N) $(cpu_ticks)"
+      else
+        typing_to="$(date +%s.%N) $(cpu_ticks)"
+        # A frame of the spread typing, grabbed from the screen for a look.
+        if [ ! -e "$OUT/typing.png" ] && command -v import >/dev/null 2>&1; then
+          import -window root "$OUT/typing.png" 2>/dev/null || true
+        fi
+      fi
+    fi
     last="$now"
   done
+}
+# User and system time of the app in clock ticks.
+cpu_ticks() {
+  awk '{ print $14 + $15 }' "/proc/$APID/stat" 2>/dev/null || echo 0
 }
 close_book() {
   kill "$APID" 2>/dev/null || true
@@ -95,6 +119,8 @@ drag_to_middle() {
 # 1. Typing and a released page, measured without the probe's cost.
 open_book "$OUT/trace.txt" plain
 typed_lines="$(wc -l <"$OUT/trace.txt")"
+typing_cpu="$(echo "${typing_from:-0 0} ${typing_to:-0 0}" | awk -v hz="$(getconf CLK_TCK)" '
+  { if ($3 > $1) printf "%.1f", 100 * ($4 - $2) / hz / ($3 - $1); else printf "unknown" }')"
 drag_to_middle
 sleep 0.3
 xdotool mouseup 1
@@ -149,6 +175,7 @@ awk -v typed="$typed_lines" -v letter="$LETTER_SECONDS" -v settle="$SETTLE_SECON
     if (held == 0 || bad > 0 || badSettle > 0) { print "  FAIL: the held drag or its settle"; ok = 0 }
     exit ok ? 0 : 1
   }' "$OUT/trace.txt" "$OUT/held.txt" >"$OUT/figures.txt" && status=0 || status=$?
+echo "typing CPU: $typing_cpu % of a core" >>"$OUT/figures.txt"
 cat "$OUT/figures.txt"
 grep -h "renderer" "$OUT/app.log" | head -n 1 || true
 echo "trace, figures and kept frames: $OUT"

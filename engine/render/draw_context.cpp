@@ -182,6 +182,10 @@ void DrawContext::DrawTriangles(SDL_Texture* texture, std::span<const Vertex> tr
     return;
   }
   // Unclipped: one batch for the renderer (text draws many small quads).
+  if (measureOnly_) {
+    for (const Vertex& v : triangles) GrowBounds(ToScreen(v.position));
+    return;
+  }
   SDL_Color color{ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), ToByte(tint.a)};
   std::vector<SDL_Vertex> vertices;
   vertices.reserve(triangles.size());
@@ -189,6 +193,7 @@ void DrawContext::DrawTriangles(SDL_Texture* texture, std::span<const Vertex> tr
     for (std::size_t k = 0; k < 3; ++k) {
       const Vertex& v = triangles[i + k];
       Vec2 p = ToScreen(v.position);
+      GrowBounds(p);
       vertices.push_back(
           {{p.x, screenSize_.y - p.y}, color, {Clamp01(v.uv.x), Clamp01(1.0f - v.uv.y)}});
     }
@@ -203,9 +208,20 @@ void DrawContext::DrawTriangles(SDL_Texture* texture, std::span<const Vertex> tr
   ++polygonsDrawn_;
 }
 
+void DrawContext::GrowBounds(Vec2 p) {
+  if (!bounds_.any) {
+    bounds_ = {p, p, true};
+    return;
+  }
+  bounds_.low = {std::min(bounds_.low.x, p.x), std::min(bounds_.low.y, p.y)};
+  bounds_.high = {std::max(bounds_.high.x, p.x), std::max(bounds_.high.y, p.y)};
+}
+
 void DrawContext::Submit(SDL_Texture* texture, std::span<const Vertex> polygon, Color tint,
                          Blend blend) {
-  if (polygon.size() < 3 || !renderer_) return;
+  if (polygon.size() < 3) return;
+  for (const Vertex& v : polygon) GrowBounds(v.position);
+  if (measureOnly_ || !renderer_) return;
   if (!softwareRenderer_ || !texture) {
     SubmitPiece(texture, polygon, tint, blend);
     return;

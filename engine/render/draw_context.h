@@ -70,10 +70,23 @@ class DrawContext {
   /// Polygons handed to the renderer so far (for tests and benchmarks).
   [[nodiscard]] int polygonsDrawn() const { return polygonsDrawn_; }
 
+  /// The screen box (pixels, y up) of what was drawn since the last
+  /// ResetBounds(), after masks; the render service bounds its redraws by it.
+  struct Bounds {
+    Vec2 low, high;
+    bool any = false;
+  };
+  [[nodiscard]] const Bounds& bounds() const { return bounds_; }
+  void ResetBounds() { bounds_ = {}; }
+  /// When on, drawing only grows bounds() and hands nothing to the renderer
+  /// (finding where a changed graphic will land before it is drawn).
+  void SetMeasureOnly(bool on) { measureOnly_ = on; }
+
  private:
   void Submit(SDL_Texture* texture, std::span<const Vertex> screenPolygon, Color tint, Blend blend);
   void SubmitPiece(SDL_Texture* texture, std::span<const Vertex> screenPolygon, Color tint,
                    Blend blend);
+  void GrowBounds(Vec2 screenPoint);
 
   SDL_Renderer* renderer_;
   Vec2 screenSize_;
@@ -87,6 +100,8 @@ class DrawContext {
   std::vector<Vertex> scratch_;
   std::vector<Vertex> band_, piece_;  // a row of tiles and one tile of a cut polygon
   int polygonsDrawn_ = 0;
+  Bounds bounds_;
+  bool measureOnly_ = false;
   // SDL's software renderer overflows on large textured triangles (the
   // product of their area and the texture's size), so its polygons are cut
   // into screen tiles first. It also copies upright rectangles by its own

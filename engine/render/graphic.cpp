@@ -21,7 +21,7 @@ bool Graphic::HitsWorldPoint(Vec2 worldPoint) const {
 }
 
 void Graphic::MarkDirty() {
-  ++changeCount_;
+  changeStamp_ = ++changeCount_;
 }
 
 Canvas* Graphic::canvas() const {

@@ -40,11 +40,21 @@ class Graphic : public Component {
   /// The nearest canvas on this object or above it (null when none).
   [[nodiscard]] Canvas* canvas() const;
 
+  /// The change count at this graphic's last MarkDirty(): the render service
+  /// redraws only the graphics whose stamp moved since the last frame.
+  [[nodiscard]] uint64_t changeStamp() const { return changeStamp_; }
+
   /// Counts every MarkDirty() of any drawn thing; the render service compares
   /// it to decide whether a frame must be drawn.
   [[nodiscard]] static uint64_t ChangeCount() { return changeCount_; }
+  /// Counts the changes not tied to one graphic (MarkAnyDirty()); such a
+  /// change redraws the whole screen.
+  [[nodiscard]] static uint64_t SharedChangeCount() { return sharedChangeCount_; }
   /// Raises the shared redraw flag (for drawn things that are not graphics).
-  static void MarkAnyDirty() { ++changeCount_; }
+  static void MarkAnyDirty() {
+    ++changeCount_;
+    ++sharedChangeCount_;
+  }
 
   void OnSwitchOn() override;
   void OnSwitchOff() override;
@@ -53,7 +63,9 @@ class Graphic : public Component {
   Color color_{1, 1, 1, 1};
 
  private:
+  uint64_t changeStamp_ = 0;
   static inline uint64_t changeCount_ = 0;
+  static inline uint64_t sharedChangeCount_ = 0;
 };
 
 }  // namespace engine

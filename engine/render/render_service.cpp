@@ -46,6 +46,10 @@ uint64_t MixCorners(uint64_t hash, const std::array<Vec2, 4>& corners) {
   return hash;
 }
 
+// Pixels around a drawn shape's box that the renderer may still touch when
+// rounding corners to whole pixels or filtering a texture.
+constexpr int kBoxMargin = 2;
+
 // Sibling indices from the scene root down: compares hierarchy order.
 std::vector<int> HierarchyKey(const SceneObject& object) {
   std::vector<int> key;
@@ -61,6 +65,26 @@ struct RenderService::Plan {
   struct Op {
     Kind kind;
     Component* component;
+    int item = -1;  // index into items for graphics and sprites
+  };
+  // A graphic or sprite drawn, where it lands and the screen box it covers
+  // (its kept box, or the box it was last drawn in).
+  struct Item {
+    Component* component;
+    bool sprite;
+    std::size_t layer;
+    uint64_t look;  // its placement
+    ScreenBox box;
+
+    [[nodiscard]] uint64_t stamp() const {
+      return sprite ? 0 : static_cast<Graphic*>(component)->changeStamp();
+    }
+    void Draw(DrawContext& context) const {
+      if (sprite)
+        static_cast<SpriteRenderer*>(component)->Draw(context);
+      else
+        static_cast<Graphic*>(component)->Draw(context);
+    }
   };
   struct Layer {
     Placement space;
@@ -79,15 +103,47 @@ struct RenderService::Plan {
   std::vector<Layer> layers;
   std::vector<ClipRegion> clips;
   std::vector<Hit> hits;  // in drawing order
-  uint64_t signature = 0;
+  std::vector<Item> items;
+  // Everything that decides the frame but the items' own placements: what is
+  // drawn in which order, through which spaces and masks.
+  uint64_t structure = 0;
+  uint64_t signature = 0;  // the structure and every item's look
 };
+
+// What the kept frame shows: the plan's structure it was drawn from, and per
+// item its look, its change stamp and the box of pixels it covers there.
+struct RenderService::Kept {
+  struct Item {
+    Component* component;
+    uint64_t look;
+    uint64_t stamp;
+    ScreenBox box;
+  };
+  uint64_t structure = 0;
+  std::vector<Item> items;
+};
+
+namespace {
+
+ScreenBox BoxOf(const DrawContext::Bounds& bounds, Vec2 screen) {
+  return bounds.any ? ScreenBox::Around(bounds.low, bounds.high, screen.y, kBoxMargin)
+                    : ScreenBox{};
+}
+
+}  // namespace
 
 RenderService::RenderService(SDL_Renderer* renderer, int width, int height)
     : renderer_(renderer),
       screenSize_{static_cast<float>(width), static_cast<float>(height)},
       textures_(std::make_unique<TextureCache>(renderer)),
-      plan_(std::make_unique<Plan>()) {
-  if (renderer_) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+      plan_(std::make_unique<Plan>()),
+      kept_(std::make_unique<Kept>()) {
+  if (!renderer_) return;
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  if (SDL_RenderTargetSupported(renderer_))
+    MakeTarget(std::max(1, width), std::max(1, height));
+  else
+    Log::Warning("The renderer cannot draw into textures: every frame is drawn whole");
 }
 
 RenderService::~RenderService() {
@@ -116,7 +172,7 @@ std::unique_ptr<RenderService> RenderService::CreateOffscreen(int width, int hei
   auto service = std::make_unique<RenderService>(renderer, width, height);
   service->ownedSurface_ = surface;
   service->ownsRenderer_ = true;
-  if (!service->MakeTarget(width, height)) return nullptr;
+  if (!service->target_) return nullptr;
   return service;
 }
 
@@ -124,12 +180,16 @@ bool RenderService::MakeTarget(int width, int height) {
   SDL_Texture* target =
       SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
   if (!target) {
-    Log::Error(std::string("Could not make an offscreen target: ") + SDL_GetError());
+    Log::Error(std::string("Could not make the texture that keeps the frame: ") + SDL_GetError());
     return false;
   }
+  // Shown one texel to one pixel, replacing what is below.
+  SDL_SetTextureScaleMode(target, SDL_ScaleModeNearest);
+  SDL_SetTextureBlendMode(target, SDL_BLENDMODE_NONE);
   SDL_SetRenderTarget(renderer_, target);
   if (target_) SDL_DestroyTexture(target_);
   target_ = target;
+  forceRedraw_ = true;
   return true;
 }
 
@@ -142,7 +202,13 @@ void RenderService::SetScreenSize(int width, int height) {
   height = std::max(1, height);
   Vec2 size{static_cast<float>(width), static_cast<float>(height)};
   if (size == screenSize_) return;
-  if (offscreen() && !MakeTarget(width, height)) return;
+  if (target_ && !MakeTarget(width, height)) {
+    if (offscreen()) return;
+    // The window goes on with whole frames drawn straight to it.
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_DestroyTexture(target_);
+    target_ = nullptr;
+  }
   screenSize_ = size;
   forceRedraw_ = true;
   for (Canvas* canvas : DrawRegistry<Canvas>::Live())
@@ -159,7 +225,10 @@ void RenderService::BuildPlan() {
   plan.layers.clear();
   plan.clips.clear();
   plan.hits.clear();
+  plan.items.clear();
   uint64_t signature = Mix(0, Bits(screenSize_.x) ^ (Bits(screenSize_.y) << 32));
+  // A change not tied to one graphic is drawn in a whole frame.
+  signature = Mix(signature, Graphic::SharedChangeCount());
 
   Camera* main = Camera::main();
   plan.background = main ? main->backgroundColor : Color{0, 0, 0, 1};
@@ -219,9 +288,11 @@ void RenderService::BuildPlan() {
       if (m->enabled()) mask = m;
     for (Graphic* g : object.GetComponents<Graphic>()) {
       if (!g->enabled() || (mask && !mask->showMaskGraphic())) continue;
-      layer.ops.push_back({Plan::Kind::Graphic, g});
+      layer.ops.push_back({Plan::Kind::Graphic, g, static_cast<int>(plan.items.size())});
       plan.hits.push_back({g, layerIndex, clipStack.empty() ? -1 : clipStack.back()});
-      signature = MixCorners(Mix(signature, reinterpret_cast<uintptr_t>(g)), g->WorldCorners());
+      signature = Mix(signature, reinterpret_cast<uintptr_t>(g));
+      uint64_t look = MixPlacement(MixCorners(0, g->WorldCorners()), g->transform().LocalToWorld());
+      plan.items.push_back({g, false, layerIndex, look, {}});
     }
     if (mask) {
       layer.ops.push_back({Plan::Kind::PushMask, mask});
@@ -257,9 +328,14 @@ void RenderService::BuildPlan() {
         bool spriteLayer = !plan.layers.empty() && !plan.layers.back().ops.empty() &&
                            plan.layers.back().ops.back().kind == Plan::Kind::Sprite;
         if (!spriteLayer) plan.layers.push_back({cameraSpace, {}});
-        plan.layers.back().ops.push_back({Plan::Kind::Sprite, e.sprite});
+        plan.layers.back().ops.push_back(
+            {Plan::Kind::Sprite, e.sprite, static_cast<int>(plan.items.size())});
         signature = Mix(signature, reinterpret_cast<uintptr_t>(e.sprite) * 5);
-        signature = MixPlacement(signature, e.sprite->transform().LocalToWorld());
+        plan.items.push_back({e.sprite,
+                              true,
+                              plan.layers.size() - 1,
+                              MixPlacement(0, e.sprite->transform().LocalToWorld()),
+                              {}});
         continue;
       }
       plan.layers.push_back({e.canvas->WorldToScreen(screenSize_), {}});
@@ -271,6 +347,8 @@ void RenderService::BuildPlan() {
   };
   addEntries(world);
   addEntries(overlay);
+  plan.structure = signature;
+  for (const Plan::Item& item : plan.items) signature = Mix(signature, item.look);
   plan.signature = signature;
 }
 
@@ -279,18 +357,63 @@ bool RenderService::needsRedraw() const {
   // what a reader sees, so this stays a query for callers.
   auto* self = const_cast<RenderService*>(this);
   self->BuildPlan();
+  return PlanChanged();
+}
+
+bool RenderService::PlanChanged() const {
   return forceRedraw_ || framesDrawn_ == 0 || Graphic::ChangeCount() != drawnGraphicCount_ ||
          plan_->signature != drawnSignature_;
 }
 
-void RenderService::DrawPlan() {
+std::optional<ScreenBox> RenderService::FindDamage() {
+  Plan& plan = *plan_;
+  const Kept& kept = *kept_;
+  if (forceRedraw_ || framesDrawn_ == 0 || !target_ || plan.structure != kept.structure ||
+      plan.items.size() != kept.items.size())
+    return std::nullopt;
+  ScreenBox damage;
+  std::optional<DrawContext> measure;
+  for (std::size_t i = 0; i < plan.items.size(); ++i) {
+    Plan::Item& item = plan.items[i];
+    const Kept::Item& was = kept.items[i];
+    if (item.component != was.component) return std::nullopt;
+    item.box = was.box;
+    if (item.look == was.look && item.stamp() == was.stamp) continue;
+    // Where the changed item lands now: drawn without the renderer, outside
+    // any mask (a box that holds the masked drawing too).
+    if (!measure) {
+      measure.emplace(renderer_, screenSize_, textures_.get());
+      measure->SetMeasureOnly(true);
+    }
+    measure->SetSpace(plan.layers[item.layer].space);
+    measure->ResetBounds();
+    item.Draw(*measure);
+    item.box = was.box.Union(BoxOf(measure->bounds(), screenSize_));
+    damage = damage.Union(item.box);
+  }
+  const int width = static_cast<int>(screenSize_.x), height = static_cast<int>(screenSize_.y);
+  damage = damage.ClampedTo(width, height);
+  // Past half the screen a whole frame costs about the same and is simpler.
+  if (damage.area() * 2 > int64_t{width} * height) return std::nullopt;
+  return damage;
+}
+
+void RenderService::DrawPlan(const ScreenBox* damage) {
   if (!renderer_) return;
-  const Plan& plan = *plan_;
+  Plan& plan = *plan_;
   auto byte = [](float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f)); };
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, byte(plan.background.r), byte(plan.background.g),
                          byte(plan.background.b), byte(plan.background.a));
-  SDL_RenderClear(renderer_);
+  if (damage) {
+    // Whole pixels, so nothing blends at the box's edges: inside it every
+    // pixel comes out as a whole frame draws it, outside it nothing moves.
+    SDL_Rect clip{damage->x0, damage->y0, damage->x1 - damage->x0, damage->y1 - damage->y0};
+    SDL_RenderSetClipRect(renderer_, &clip);
+    SDL_RenderFillRect(renderer_, &clip);  // a clear ignores the clip
+  } else {
+    SDL_RenderClear(renderer_);
+  }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   DrawContext context(renderer_, screenSize_, textures_.get());
   for (const Plan::Layer& layer : plan.layers) {
@@ -298,58 +421,103 @@ void RenderService::DrawPlan() {
     for (const Plan::Op& op : layer.ops) {
       switch (op.kind) {
         case Plan::Kind::Graphic:
-          if (!context.clippedAway()) static_cast<Graphic*>(op.component)->Draw(context);
+        case Plan::Kind::Sprite: {
+          Plan::Item& item = plan.items[static_cast<std::size_t>(op.item)];
+          // Outside the box the kept frame already shows it; an item drawn
+          // is drawn whole, for the clip to cut.
+          if (damage && !item.box.Intersects(*damage)) break;
+          item.box = {};
+          if (op.kind == Plan::Kind::Graphic && context.clippedAway()) break;
+          context.ResetBounds();
+          item.Draw(context);
+          item.box = BoxOf(context.bounds(), screenSize_);
           break;
+        }
         case Plan::Kind::PushMask:
           context.PushClip(static_cast<Mask*>(op.component)->WorldCorners());
           break;
         case Plan::Kind::PopMask:
           context.PopClip();
           break;
-        case Plan::Kind::Sprite:
-          static_cast<SpriteRenderer*>(op.component)->Draw(context);
-          break;
       }
     }
   }
+  if (damage) SDL_RenderSetClipRect(renderer_, nullptr);
   lastPolygons_ = context.polygonsDrawn();
+  lastBox_ =
+      damage ? *damage
+             : ScreenBox{0, 0, static_cast<int>(screenSize_.x), static_cast<int>(screenSize_.y)};
 }
 
-void RenderService::DrawNow(bool present, bool planReady) {
-  if (!planReady) BuildPlan();
-  DrawPlan();
-  if (present && !offscreen()) {
-    beforePresent.Emit();
-    SDL_RenderPresent(renderer_);
-  }
+void RenderService::Draw(const ScreenBox* damage, bool present) {
+  DrawPlan(damage);
+  if (present) Present();
   ++framesDrawn_;
+  KeepDrawn();
+}
+
+void RenderService::KeepDrawn() {
   // Taken after drawing: a drawer that settles its own state while drawing
   // (text laying itself out) does not ask for another frame.
+  Kept& kept = *kept_;
+  kept.structure = plan_->structure;
+  kept.items.clear();
+  kept.items.reserve(plan_->items.size());
+  for (const Plan::Item& item : plan_->items)
+    kept.items.push_back({item.component, item.look, item.stamp(), item.box});
   drawnGraphicCount_ = Graphic::ChangeCount();
   drawnSignature_ = plan_->signature;
   forceRedraw_ = false;
 }
 
+void RenderService::Present() {
+  if (offscreen() || !renderer_) return;
+  // A window's back buffer is not kept between frames: the whole kept frame
+  // is shown every time.
+  if (target_) {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, target_, nullptr, nullptr);
+  }
+  beforePresent.Emit();
+  SDL_RenderPresent(renderer_);
+  if (target_) SDL_SetRenderTarget(renderer_, target_);
+}
+
 void RenderService::RenderFrame() {
-  DrawNow(true);
+  BuildPlan();
+  Draw(nullptr, true);
+}
+
+bool RenderService::DrawChanges() {
+  BuildPlan();
+  if (!PlanChanged()) return false;
+  std::optional<ScreenBox> damage = FindDamage();
+  if (damage && damage->empty()) {
+    // What changed draws nothing (a hidden text, say): the kept frame stands.
+    KeepDrawn();
+    return false;
+  }
+  Draw(damage ? &*damage : nullptr, true);
+  return true;
 }
 
 void RenderService::Render() {
-  if (offscreen()) return;
-  if (needsRedraw()) DrawNow(true, true);
+  if (!offscreen()) DrawChanges();
 }
 
 SDL_Surface* RenderService::CaptureSurface() {
   if (!renderer_) return nullptr;
-  // A window's back buffer is undefined after presenting, so it is drawn
-  // again; offscreen the target holds the last frame while it is current.
-  if (!offscreen())
-    DrawNow(false);
-  else if (needsRedraw())
-    DrawNow(false, true);
-  SDL_Surface* surface = ReadDrawnPixels();
-  if (!offscreen()) SDL_RenderPresent(renderer_);
-  return surface;
+  if (!target_) {
+    // A window's back buffer is undefined after presenting, so it is drawn
+    // again and read before it is shown.
+    BuildPlan();
+    Draw(nullptr, false);
+    SDL_Surface* surface = ReadDrawnPixels();
+    SDL_RenderPresent(renderer_);
+    return surface;
+  }
+  DrawChanges();
+  return ReadDrawnPixels();
 }
 
 SDL_Surface* RenderService::ReadDrawnPixels() {

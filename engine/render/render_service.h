@@ -2,8 +2,11 @@
 // Draws the scene: the main camera's background, sprites and camera canvases
 // by sorting order, then overlay canvases. A frame is drawn only when
 // something drawn changed; offscreen (headless) a frame is drawn only when a
-// screenshot asks for one. Also answers which graphics lie under a screen
-// point, and where an object shows on screen.
+// screenshot asks for one. The last frame is kept in a screen-sized texture,
+// so when only a few graphics changed (a typed letter) just the box around
+// their old and new places is drawn again, with the same pixels a whole
+// frame would give. Also answers which graphics lie under a screen point, and
+// where an object shows on screen.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -14,6 +17,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/signal.h"
 #include "engine/core/transform.h"
+#include "engine/render/screen_box.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -53,12 +57,19 @@ class RenderService : public RuntimeService {
   void RequestRedraw() { forceRedraw_ = true; }
   /// Draws everything now (and presents when drawing for a window).
   void RenderFrame();
+  /// Draws what changed since the last frame (only the box around the
+  /// changed graphics when that is small) and presents when drawing for a
+  /// window; false when nothing drawn changed.
+  bool DrawChanges();
   /// True when something drawn changed since the last frame was drawn.
   [[nodiscard]] bool needsRedraw() const;
   /// Frames drawn so far.
   [[nodiscard]] uint64_t framesDrawn() const { return framesDrawn_; }
   /// Polygons handed to the renderer in the last frame drawn.
   [[nodiscard]] int lastFramePolygons() const { return lastPolygons_; }
+  /// The part of the screen the last frame drew (pixels from the top left):
+  /// all of it after a full redraw.
+  [[nodiscard]] ScreenBox lastFrameBox() const { return lastBox_; }
   /// Writes the screen as a PNG, drawing a frame first when it is not current.
   bool SaveScreenshot(const std::string& pngPath);
   /// The screen's pixels as a new RGBA32 surface (drawn first when needed;
@@ -90,20 +101,33 @@ class RenderService : public RuntimeService {
 
  private:
   struct Plan;
+  struct Kept;
   void BuildPlan();
-  void DrawPlan();
-  void DrawNow(bool present, bool planReady = false);
+  [[nodiscard]] bool PlanChanged() const;
+  // The box to draw again for the changes since the kept frame; nothing when
+  // the whole frame must be drawn.
+  [[nodiscard]] std::optional<ScreenBox> FindDamage();
+  // Draws the plan into the kept frame: all of it, or only inside `damage`.
+  void DrawPlan(const ScreenBox* damage);
+  void Draw(const ScreenBox* damage, bool present);
+  void KeepDrawn();
+  void Present();
   bool MakeTarget(int width, int height);
 
   SDL_Renderer* renderer_ = nullptr;
   SDL_Surface* ownedSurface_ = nullptr;
+  // The kept frame: every frame is drawn here, then shown (a window) or read
+  // (offscreen). Null when a window's renderer has no render targets; frames
+  // are then drawn whole, straight to the window.
   SDL_Texture* target_ = nullptr;
   bool ownsRenderer_ = false;
   Vec2 screenSize_;
   std::unique_ptr<TextureCache> textures_;
   std::unique_ptr<Plan> plan_;
+  std::unique_ptr<Kept> kept_;
   uint64_t framesDrawn_ = 0;
   int lastPolygons_ = 0;
+  ScreenBox lastBox_;
   // What the last drawn frame showed; a frame is current while all match.
   mutable uint64_t drawnGraphicCount_ = ~uint64_t{0};
   mutable uint64_t drawnSignature_ = 0;

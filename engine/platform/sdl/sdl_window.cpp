@@ -96,6 +96,11 @@ void SdlWindow::SyncSize() {
 }
 
 bool SdlWindow::HandleEvent(const SDL_Event& event) {
+  // Some drivers drop the pixels of render targets (the kept frame) on a reset.
+  if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
+    if (service_) service_->RequestRedraw();
+    return true;
+  }
   if (event.type != SDL_WINDOWEVENT || !window_ ||
       event.window.windowID != SDL_GetWindowID(window_))
     return false;

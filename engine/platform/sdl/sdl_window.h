@@ -54,7 +54,7 @@ class SdlWindow {
   /// Keeps an existing service in step with this window (null detaches).
   void Attach(RenderService* service);
 
-  /// Handles the window's own events (resize, exposure); true when the event
+  /// Handles the window's own events (resize, exposure, lost render targets); true when the event
   /// was one of them. Call it for every event the main loop polls.
   bool HandleEvent(const SDL_Event& event);
   /// A mouse position in window coordinates to screen pixels (origin bottom-left, y up).

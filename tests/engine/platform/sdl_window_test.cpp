@@ -1,9 +1,13 @@
 // The window backend: opens a window with a renderer (software when SDL has
 // no accelerated one, as with the dummy video driver of the tests), keeps the
 // render service's screen size in step with resizes, and maps pointer
-// positions to screen pixels with y growing upward.
+// positions to screen pixels with y growing upward; a small change is drawn
+// into the kept frame and the whole kept frame is shown.
 #include <SDL.h>
 #include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
 
 #include "engine/platform/sdl/sdl_window.h"
 #include "engine/render/canvas.h"
@@ -106,6 +110,37 @@ TEST_F(SdlWindowTest, DrawsPicturesAndMasksAsTheOffscreenRendererDoes) {
   EXPECT_EQ(at(640, 360 - 150), (std::array<int, 3>{255, 0, 0}))
       << "lower half, inside the diamond";
   EXPECT_EQ(at(640 + 190, 360 + 190), (std::array<int, 3>{0, 0, 0})) << "clipped by the mask";
+}
+
+TEST_F(SdlWindowTest, ASmallChangeIsDrawnIntoTheKeptFrameAndShownWhole) {
+  RenderService& service = rt().AddService(window_->CreateRenderService());
+  using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
+  Surface shown(nullptr, SDL_FreeSurface);
+  auto connection = service.beforePresent.Connect([&] { shown.reset(service.ReadDrawnPixels()); });
+  SceneObject& canvas = rt().CreateObject("Canvas");
+  canvas.AddComponent<CanvasScaler>();
+  canvas.AddComponent<Canvas>();
+  SceneObject& paper = rt().CreateObject("Paper", &canvas);
+  paper.transform().SetRect({{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
+  paper.AddComponent<Image>().SetColor({0.9f, 0.85f, 0.7f, 1});
+  SceneObject& spot = rt().CreateObject("Spot", &canvas);
+  spot.transform().SetRect({{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {80, 60}, {0, 0}});
+  Image& image = spot.AddComponent<Image>();
+  Frames(1);
+  ASSERT_EQ(service.framesDrawn(), 1u);
+
+  image.SetColor({0.2f, 0.4f, 0.8f, 0.6f});
+  Frames(1);
+  ASSERT_EQ(service.framesDrawn(), 2u);
+  EXPECT_LT(service.lastFrameBox().area() * 10, int64_t{1280} * 720) << "only around the spot";
+  Surface changed = std::move(shown);
+  service.RenderFrame();
+  ASSERT_TRUE(changed && shown);
+  EXPECT_EQ(std::memcmp(changed->pixels, shown->pixels,
+                        static_cast<std::size_t>(changed->h) * changed->pitch),
+            0)
+      << "the window shows what a whole frame draws";
+  service.beforePresent.Disconnect(connection);
 }
 
 TEST_F(SdlWindowTest, PointerPositionsBecomeScreenPixelsFromTheBottom) {
