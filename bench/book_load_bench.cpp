@@ -1,8 +1,9 @@
 // Loading a book scene up to its first drawn frame, for books of 8, 64 and
 // 256 pages with a picture of its own on every page (the real spread
 // pictures, each made distinct), at 1280x720 on the headless backend.
-// Reports the time to the built scene and to the first drawn frame, and the
-// peak of resident memory above what the process held before the load.
+// Reports the time to the built scene and to the first drawn frame, the
+// peak of resident memory above what the process held before the load, and
+// the bytes of pixels the texture cache holds then.
 #include <malloc.h>
 
 #include <benchmark/benchmark.h>
@@ -24,6 +25,7 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/render/render_service.h"
+#include "engine/render/texture_cache.h"
 #include "engine/ui/event_system.h"
 #include "game/register_game_types.h"
 
@@ -146,7 +148,7 @@ void BM_LoadBook(benchmark::State& state) {
   Storybook::RegisterGameTypes();
   auto files = std::make_shared<BookFiles>(static_cast<int>(state.range(0)));
   engine::Resources::Mount(files);
-  double loadMs = 0, firstFrameMs = 0, peakMiB = 0;
+  double loadMs = 0, firstFrameMs = 0, peakMiB = 0, texturesMiB = 0;
   for (auto _ : state) {
     engine::Resources::ClearCache();
     malloc_trim(0);
@@ -170,6 +172,7 @@ void BM_LoadBook(benchmark::State& state) {
       loadMs += load;
       firstFrameMs += firstFrame;
       peakMiB += static_cast<double>(StatusKiB("VmHWM") - before) / 1024.0;
+      texturesMiB += static_cast<double>(render.textures().bytes()) / (1024.0 * 1024.0);
     }
   }
   engine::Resources::ClearCache();
@@ -178,6 +181,7 @@ void BM_LoadBook(benchmark::State& state) {
   state.counters["load_ms"] = loadMs / iterations;
   state.counters["first_frame_ms"] = firstFrameMs / iterations;
   state.counters["peak_MiB"] = peakMiB / iterations;
+  state.counters["textures_MiB"] = texturesMiB / iterations;
 }
 BENCHMARK(BM_LoadBook)
     ->Arg(8)

@@ -1,8 +1,10 @@
 // A picture file of any bytes: refused from its header when it declares too
-// large a picture, otherwise decoded (or refused by the decoder).
+// large a picture, otherwise decoded (or refused by the decoder); an SVG,
+// kept as its source, is rasterised as drawing would (small, to stay quick).
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdint>
 
 #include "engine/render/sprite.h"
@@ -20,7 +22,10 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  (void)engine::Picture::FromBytes(fuzzsupport::Input(data, size), "pictures/fuzz.png");
+  auto picture = engine::Picture::FromBytes(fuzzsupport::Input(data, size), "pictures/fuzz.png");
+  if (picture && picture->isVector())
+    SDL_FreeSurface(
+        picture->Rasterize(std::min(picture->width(), 128), std::min(picture->height(), 128)));
   engine::Log::Clear();
   return 0;
 }
