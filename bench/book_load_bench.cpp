@@ -1,6 +1,7 @@
 // Loading a book scene up to its first drawn frame, for books of 8, 64 and
 // 256 pages with a picture of its own on every page (the real spread
-// pictures, each made distinct), at 1280x720 on the headless backend.
+// pictures, each made distinct), at 1280x720 on the headless backend; and
+// turning through such a book.
 // Reports the time to the built scene and to the first drawn frame, the
 // peak of resident memory above what the process held before the load, and
 // the bytes of pixels the texture cache holds then.
@@ -17,6 +18,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/content/content_scene_source.h"
@@ -28,6 +30,7 @@
 #include "engine/render/texture_cache.h"
 #include "engine/ui/event_system.h"
 #include "game/register_game_types.h"
+#include "game/storybook/book.h"
 
 namespace {
 
@@ -143,11 +146,38 @@ double MillisecondsSince(std::chrono::steady_clock::time_point start) {
       .count();
 }
 
+constexpr double kFrameSeconds = 1.0 / 60;
+
+// The benchmark's book scene loaded on a runtime of its own (one frame run).
+struct OpenBook {
+  engine::Runtime runtime;
+  engine::RenderService* render = nullptr;
+
+  OpenBook() {
+    runtime.AddService(std::make_unique<engine::EventSystem>());
+    render = &runtime.AddService(engine::RenderService::CreateOffscreen(1280, 720));
+    runtime.SetSceneSource(std::make_unique<engine::ContentSceneSource>());
+    runtime.LoadScene("Bench_Book");
+    runtime.ApplyPendingLoad();
+    runtime.Frame(kFrameSeconds);
+  }
+};
+
+// The content of a book of `pages` mounted for one benchmark.
+struct MountedBook {
+  explicit MountedBook(int pages) {
+    engine::Log::SetEcho(false);
+    Storybook::RegisterGameTypes();
+    engine::Resources::Mount(std::make_shared<BookFiles>(pages));
+  }
+  ~MountedBook() {
+    engine::Resources::ClearCache();
+    engine::Resources::Mount(nullptr);
+  }
+};
+
 void BM_LoadBook(benchmark::State& state) {
-  engine::Log::SetEcho(false);
-  Storybook::RegisterGameTypes();
-  auto files = std::make_shared<BookFiles>(static_cast<int>(state.range(0)));
-  engine::Resources::Mount(files);
+  MountedBook mounted(static_cast<int>(state.range(0)));
   double loadMs = 0, firstFrameMs = 0, peakMiB = 0, texturesMiB = 0;
   for (auto _ : state) {
     engine::Resources::ClearCache();
@@ -156,27 +186,19 @@ void BM_LoadBook(benchmark::State& state) {
     long before = StatusKiB("VmRSS");
     auto start = std::chrono::steady_clock::now();
     {
-      engine::Runtime runtime;
-      runtime.AddService(std::make_unique<engine::EventSystem>());
-      auto& render = runtime.AddService(engine::RenderService::CreateOffscreen(1280, 720));
-      runtime.SetSceneSource(std::make_unique<engine::ContentSceneSource>());
-      runtime.LoadScene("Bench_Book");
-      runtime.ApplyPendingLoad();
-      runtime.Frame(1.0 / 60);
+      OpenBook book;
       double load = MillisecondsSince(start);
-      render.RenderFrame();
+      book.render->RenderFrame();
       double firstFrame = MillisecondsSince(start);
       // A few frames more, as a reader would see before the first turn.
-      for (int i = 0; i < 10; ++i) runtime.Frame(1.0 / 60);
+      for (int i = 0; i < 10; ++i) book.runtime.Frame(kFrameSeconds);
       state.SetIterationTime(firstFrame / 1000.0);
       loadMs += load;
       firstFrameMs += firstFrame;
       peakMiB += static_cast<double>(StatusKiB("VmHWM") - before) / 1024.0;
-      texturesMiB += static_cast<double>(render.textures().bytes()) / (1024.0 * 1024.0);
+      texturesMiB += static_cast<double>(book.render->textures().bytes()) / (1024.0 * 1024.0);
     }
   }
-  engine::Resources::ClearCache();
-  engine::Resources::Mount(nullptr);
   auto iterations = static_cast<double>(state.iterations());
   state.counters["load_ms"] = loadMs / iterations;
   state.counters["first_frame_ms"] = firstFrameMs / iterations;
@@ -190,5 +212,51 @@ BENCHMARK(BM_LoadBook)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+
+// Turning through the whole book, each spread drawn mid-turn and at rest:
+// the texture cache stays under its bound however many pictures go by, and
+// the pictures prepared ahead leave few to rasterise while drawing.
+void BM_TurnThroughBook(benchmark::State& state) {
+  MountedBook mounted(static_cast<int>(state.range(0)));
+  double peakMiB = 0, texturesMiB = 0, rasterisedWhileDrawing = 0;
+  for (auto _ : state) {
+    engine::Resources::ClearCache();
+    malloc_trim(0);
+    ResetPeakMemory();
+    long before = StatusKiB("VmRSS");
+    OpenBook book;
+    Storybook::Book* pages = Storybook::Book::_.Get();
+    if (!pages) {
+      state.SkipWithError("the book did not load");
+      return;
+    }
+    book.render->RenderFrame();
+    while (pages->currentPage < pages->TotalPageCount()) {
+      // A quick reader's rest on the spread (a sixth of a second, in real
+      // time too, as the worker rasterises in real time), then a turn.
+      for (int i = 0; i < 10; ++i) {
+        book.runtime.Frame(kFrameSeconds);
+        std::this_thread::sleep_for(std::chrono::milliseconds(16));
+      }
+      pages->DragRightPageToPoint({400, -300, 0});
+      pages->ReleasePage();
+      for (int i = 0; i < 8; ++i) book.runtime.Frame(kFrameSeconds);
+      book.render->RenderFrame();
+      for (int i = 0; i < 60 && pages->turning(); ++i) book.runtime.Frame(kFrameSeconds);
+      book.render->RenderFrame();
+    }
+    engine::TextureCache& textures = book.render->textures();
+    peakMiB += static_cast<double>(StatusKiB("VmHWM") - before) / 1024.0;
+    texturesMiB += static_cast<double>(textures.bytes()) / (1024.0 * 1024.0);
+    rasterisedWhileDrawing += static_cast<double>(textures.rasterisedWhileDrawing());
+  }
+  auto iterations = static_cast<double>(state.iterations());
+  state.counters["peak_MiB"] = peakMiB / iterations;
+  state.counters["textures_MiB"] = texturesMiB / iterations;
+  state.counters["bound_MiB"] =
+      static_cast<double>(engine::TextureCache::kDefaultMemoryBound >> 20);
+  state.counters["rasterised_while_drawing"] = rasterisedWhileDrawing / iterations;
+}
+BENCHMARK(BM_TurnThroughBook)->Arg(64)->Arg(256)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
