@@ -124,6 +124,21 @@ void SnapRectangleCorner(SDL_Vertex* v) {
   snap(&SDL_FPoint::y, &SDL_FPoint::y);
 }
 
+// SDL's software renderer reads the texel at the floor of u * width, so a
+// coordinate of 1 at a triangle's edge reads one texel past its row (a stray
+// dot from another row, or from beyond the pixels, along a slanted edge).
+// Keeping coordinates on texel centres keeps every read inside.
+void KeepOnTexelCentres(SDL_Texture* texture, SDL_Vertex* v, int count) {
+  int width = 0, height = 0;
+  if (!texture || SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0) return;
+  if (width <= 0 || height <= 0) return;
+  const float u0 = 0.5f / static_cast<float>(width), v0 = 0.5f / static_cast<float>(height);
+  for (int i = 0; i < count; ++i) {
+    v[i].tex_coord.x = std::clamp(v[i].tex_coord.x, u0, 1.0f - u0);
+    v[i].tex_coord.y = std::clamp(v[i].tex_coord.y, v0, 1.0f - v0);
+  }
+}
+
 }  // namespace
 
 DrawContext::DrawContext(SDL_Renderer* renderer, Vec2 screenSize, TextureCache* textures)
@@ -302,9 +317,12 @@ void DrawContext::SubmitPiece(SDL_Texture* texture, std::span<const Vertex> poly
   // rectangle as a rectangle: it ignores a turn of the texture inside it, and
   // truncates the rectangle's size on top of its corner, losing the far row
   // or column when the corner is fractional.
+  // Triangles only: an upright rectangle is copied whole, texel for texel.
+  bool copiedAsRectangle = false;
   if (softwareRenderer_ && FanHasUprightRectangle(v, n)) {
     if (n == 4 && (!texture || UprightTexture(v))) {
       SnapRectangleCorner(v);
+      copiedAsRectangle = true;
     } else {
       // A fan around the centre has no such pair of triangles.
       SDL_Vertex centre{{0, 0}, color, {0, 0}};
@@ -324,6 +342,7 @@ void DrawContext::SubmitPiece(SDL_Texture* texture, std::span<const Vertex> poly
       indexCount = static_cast<int>(3 * n);
     }
   }
+  if (softwareRenderer_ && !copiedAsRectangle) KeepOnTexelCentres(texture, v, count);
   SDL_BlendMode mode = blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
   if (mode == SDL_BLENDMODE_BLEND && tint.a >= 1 && (!texture || TextureCache::IsOpaque(texture)))
     mode = SDL_BLENDMODE_NONE;

@@ -38,6 +38,15 @@ Rows DifferingRows(SDL_Surface* a, SDL_Surface* b) {
   return rows;
 }
 
+int SeeThroughPixels(SDL_Surface* s) {
+  int count = 0;
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
+    for (int x = 0; x < s->w; ++x) count += row[4 * x + 3] != 255;
+  }
+  return count;
+}
+
 class BookRedrawTest : public testing::Test {
  protected:
   // Draws what changed; every third frame also draws it whole and compares.
@@ -57,6 +66,11 @@ class BookRedrawTest : public testing::Test {
       ADD_FAILURE() << moment << ": the screen could not be read";
       return drew;
     }
+    // The scene covers the screen with opaque pictures: a pixel that is not
+    // opaque is one no picture drew (or one read from outside a picture).
+    if (int holes = checkHoles_ ? SeeThroughPixels(whole.get()) : 0; holes > 0 && ++holed_ <= 3)
+      ADD_FAILURE() << moment << " (frame " << frame_ << "): " << holes
+                    << " pixels no picture covers";
     Rows rows = DifferingRows(changed.get(), whole.get());
     if (rows.count > 0 && ++differing_ <= 5)
       ADD_FAILURE() << moment << " (frame " << frame_ << "): " << rows.count
@@ -70,6 +84,8 @@ class BookRedrawTest : public testing::Test {
   int frame_ = 0;
   int compared_ = 0;
   int differing_ = 0;
+  int holed_ = 0;
+  bool checkHoles_ = false;  // once the cover has faded
 };
 
 TEST_F(BookRedrawTest, DrawingOnlyWhatChangedGivesTheSamePixelsAsWholeFrames) {
@@ -94,6 +110,7 @@ TEST_F(BookRedrawTest, DrawingOnlyWhatChangedGivesTheSamePixelsAsWholeFrames) {
   // The rest types unseen: the next frame draws all of it at once.
   ASSERT_TRUE(spread_.RunUntilTurnable(3000));
   Show("typed");
+  checkHoles_ = true;
   spread_.TakePage(10);
   int heldDrawn = 0;
   for (int i = 0; i < 150; ++i) {
@@ -108,6 +125,7 @@ TEST_F(BookRedrawTest, DrawingOnlyWhatChangedGivesTheSamePixelsAsWholeFrames) {
   }
   EXPECT_GT(compared_, 80);
   EXPECT_EQ(differing_, 0);
+  EXPECT_EQ(holed_, 0);
 }
 
 }  // namespace
