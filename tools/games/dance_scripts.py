@@ -11,7 +11,6 @@ first frame.
 
   python3 tools/games/dance_scripts.py
 """
-import json
 import os
 import struct
 import sys
@@ -20,10 +19,10 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.abspath(os.path.join(HERE, "..", ".."))
 sys.path.insert(0, os.path.join(ROOT, "tools", "story"))
 sys.path.insert(0, HERE)
-import build_scripts as READ  # noqa: E402
 import scene_json  # noqa: E402
 import dance_scenes as GAME  # noqa: E402
 from dance_rng import EngineRandom  # noqa: E402
+from seeded_road import seeded_road  # noqa: E402
 
 FPS = 60
 PANELS = GAME.PANELS
@@ -188,43 +187,10 @@ def lose_and_retry_script():
     return {"scene": "Veduvad_Game_1", "seed": SEEDS["lose"], "steps": steps}
 
 
-def scene_draws(scene):
-    """Random draws a scene makes as it starts: one for the music of its game start."""
-    with open(os.path.join(ROOT, "assets", "scenes", scene + ".json"), encoding="utf-8") as source:
-        text = json.load(source)
-    count = 0
-
-    def walk(node):
-        nonlocal count
-        for c in node.get("components", []):
-            if c.get("type") == "_GameStart" and c.get("Musics"):
-                count += 1
-        for child in node.get("children", []):
-            walk(child)
-    for o in text["objects"]:
-        walk(o)
-    return count
-
-
 def road():
     """The stage list, the four book parts and the three levels, to the last page and back."""
-    rng = EngineRandom(SEEDS["road"])
-    for scene in ("Inicio", "StageSelect"):
-        for _ in range(scene_draws(scene)):
-            rng.next()
-    steps = READ.open_story("Veduvad", LANG)
-    total = 0
-    for n in (1, 2, 3):
-        part = f"Veduvad_Book_{n}"
-        for _ in range(scene_draws(part)):
-            rng.next()
-        read, total = READ.read_part(part, LANG, None, total, shots=f"veduvad_road_{n}")
-        steps += read + [{"waitUntil": {"scene": f"Veduvad_Game_{n}"}, "timeout": 3}]
-        steps += [{"frames": 1}] + play_level_tail(n, rng)
-        steps += win_and_go_on(n)
-    read, total = READ.read_part("Veduvad_Book_4", LANG, None, total, shots="veduvad_road_4")
-    steps += read + [{"waitUntil": {"scene": "StageSelect"}, "timeout": 3}]
-    return {"scene": "Inicio", "seed": SEEDS["road"], "steps": steps}
+    return seeded_road("Veduvad", LANG, SEEDS["road"],
+                       lambda n, rng: [{"frames": 1}] + play_level_tail(n, rng) + win_and_go_on(n))
 
 
 def play_level_tail(n, rng):

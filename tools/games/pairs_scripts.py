@@ -17,11 +17,10 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.abspath(os.path.join(HERE, "..", ".."))
 sys.path.insert(0, os.path.join(ROOT, "tools", "story"))
 sys.path.insert(0, HERE)
-import build_scripts as READ  # noqa: E402
 import scene_json  # noqa: E402
 import pairs_scenes as GAME  # noqa: E402
 from dance_rng import EngineRandom  # noqa: E402
-from dance_scripts import scene_draws  # noqa: E402
+from seeded_road import seeded_road  # noqa: E402
 
 PANELS = GAME.PANELS
 REDRAWS = 200
@@ -155,22 +154,8 @@ def level_script(n):
 
 
 def road():
-    rng = EngineRandom(SEEDS["road"])
-    for scene in ("Inicio", "StageSelect"):
-        for _ in range(scene_draws(scene)):
-            rng.next()
-    steps = READ.open_story("Dazodoruz", LANG)
-    total = 0
-    for n in (1, 2, 3):
-        part = f"Dazodoruz_Book_{n}"
-        for _ in range(scene_draws(part)):
-            rng.next()
-        read, total = READ.read_part(part, LANG, None, total, shots=f"dazodoruz_road_{n}")
-        steps += read + [{"waitUntil": {"scene": f"Dazodoruz_Game_{n}"}, "timeout": 3}]
-        steps += play_level(n, rng) + win_and_go_on(n)
-    read, total = READ.read_part("Dazodoruz_Book_4", LANG, None, total, shots="dazodoruz_road_4")
-    steps += read + [{"waitUntil": {"scene": "StageSelect"}, "timeout": 3}]
-    return {"scene": "Inicio", "seed": SEEDS["road"], "steps": steps}
+    return seeded_road("Dazodoruz", LANG, SEEDS["road"],
+                       lambda n, rng: play_level(n, rng) + win_and_go_on(n))
 
 
 def main():
