@@ -12,7 +12,7 @@ import json
 import os
 import subprocess
 
-from game_scene_kit import ASSETS, ROOT
+from game_scene_kit import ASSETS, ROOT, call, label, level_panels, overlay_canvas
 import scene_json  # noqa: E402
 import basketball_art as ART  # noqa: E402
 
@@ -39,14 +39,6 @@ def rig_is_committed():
     tracked = subprocess.run(["git", "ls-files", "--error-unmatch", path], cwd=ROOT,
                              capture_output=True).returncode == 0
     return os.path.exists(path) and tracked
-
-
-def label(text, size, color="#3b2417", translated=False, bold=True, align="MiddleCenter"):
-    comps = [{"type": "TextLabel", "text": text, "fontSize": size, "bold": bold, "color": color,
-              "alignment": align, "raycastTarget": False}]
-    if translated:
-        comps.append({"type": "Sc_MultiLanguageTMP"})
-    return comps
 
 
 def button(path, rect, sprite, text, calls, extra=(), size=36):
@@ -81,13 +73,6 @@ def panel(name, title, title_color, body_children, buttons):
 
 def scene_call(scene="", reload=False):
     return {"type": "Sc_CallScene", "SceneToCall": scene, "LoadThisScene": reload}
-
-
-def call(path, component, op, arg=None):
-    c = {"target": path, "component": component, "call": op}
-    if arg is not None:
-        c["arg"] = arg
-    return c
 
 
 def game_panels():
@@ -187,10 +172,7 @@ def shooter(level, rig):
 
 def overlay():
     """The aiming overlay: power bar with the strength, and the angle; shown while aiming."""
-    return {"name": "Mira", "active": False,
-            "components": [{"type": "Canvas", "renderMode": "ScreenSpaceOverlay", "sortingOrder": 5},
-                           {"type": "CanvasScaler", "referenceResolution": [1280, 720]}],
-            "children": [
+    return overlay_canvas("Mira", 5, active=False, children=[
                 {"name": "Fundo", "rect": {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 0],
                                            "size": [640, 120], "position": [290, 18]},
                  "components": [{"type": "Image", "sprite": PICS + "hud_pill", "raycastTarget": False}]},
@@ -206,13 +188,11 @@ def overlay():
                  "components": label("00", 48, "#e0602a")},
                 {"name": "Angulo", "rect": {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "size": [150, 70],
                                             "position": [540, 78]},
-                 "components": label("00.0°", 36, "#2f978b")}]}
+                 "components": label("00.0°", 36, "#2f978b")}])
 
 
 def hud():
-    return {"name": "Interface",
-            "components": [{"type": "Canvas", "renderMode": "ScreenSpaceOverlay", "sortingOrder": 10},
-                           {"type": "CanvasScaler", "referenceResolution": [1280, 720]},
+    return overlay_canvas("Interface", 10, extra=[
                            {"type": "BasqueteQZ_MainCanvas", "_Gp_Goal": "Interface/Gols",
                             "_TP_Tentativas": "Interface/Tentativas/Texto",
                             "Pb_AcertosNecessariosUI": "templates/basket_marker",
@@ -220,7 +200,7 @@ def hud():
                            {"type": "Basquete_GoalManager", "AnimTempo": 0.45, "Curva": OPEN_CURVE,
                             "Pn_YouWin": "Interface/Paineis/Vitoria", "MMF_ChestIn": "Sons/Cesta",
                             "SomVitoria": "sounds/basket_win"}],
-            "children": [
+            children=[
                 {"name": "Tentativas", "rect": {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1],
                                                 "size": [330, 90], "position": [22, -22]},
                  "components": [{"type": "Image", "sprite": PICS + "hud_pill", "raycastTarget": False}],
@@ -230,14 +210,12 @@ def hud():
                                           "size": [420, 90], "position": [0, -22]},
                  "components": [{"type": "Sc_FlexibleGridLayout", "_FitType": "FixedRows", "_Rows": 1,
                                  "_CellSize": [84, 84], "_Spacing": [14, 0]}]},
-                {"template": "templates/game_panels", "name": "Paineis", "overrides": [
-                    {"path": "Vitoria/Conteudo/Continuar", "component": "Button",
-                     "onClick": [call("Nivel", "Sc_CallScene", "_StartScene")]}]},
+                level_panels([call("Nivel", "Sc_CallScene", "_StartScene")]),
                 {"name": "Capa", "comment": "The scene's fade-in; it lets every press through.",
                  "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
                  "components": [{"type": "Image", "color": "#000000", "raycastTarget": False},
                                 {"type": "SC_BackGround", "InitOnStart": True, "FadeIn": 0.5, "FadeOut": 0.4,
-                                 "SomClick": "sounds/click"}]}]}
+                                 "SomClick": "sounds/click"}]}])
 
 
 def game_scene(level, rig):

@@ -16,7 +16,7 @@ of the systems object, which starts first), then the level set-up reads it back.
 """
 import os
 
-from game_scene_kit import ASSETS
+from game_scene_kit import ASSETS, call, label, level_panels, overlay_canvas
 import scene_json  # noqa: E402
 import dance_art as ART  # noqa: E402
 from basketball_scenes import add_to_build  # noqa: E402
@@ -41,13 +41,6 @@ DANCERS = [(-530, 30, 1.15), (-395, 250, 0.85), (395, 250, 0.85), (530, 30, 1.15
 SCALE = 100                  # world pictures are drawn at 100 pixels a unit
 
 
-def call(path, component, op, arg=None):
-    c = {"target": path, "component": component, "call": op}
-    if arg is not None:
-        c["arg"] = arg
-    return c
-
-
 def picture(name, file, position, order, extra=(), children=(), active=True):
     entry = {"name": name, "transform": {"position": list(position)}}
     if not active:
@@ -57,11 +50,6 @@ def picture(name, file, position, order, extra=(), children=(), active=True):
     entry["components"] = list(extra)
     entry["children"] = [visual] + list(children)
     return entry
-
-
-def label(text, size, color="#3b2417", align="MiddleCenter"):
-    return [{"type": "TextLabel", "text": text, "fontSize": size, "bold": True, "color": color,
-             "alignment": align, "raycastTarget": False}]
 
 
 def lanes():
@@ -101,10 +89,8 @@ def number_template():
 
 def hud():
     pill = {"type": "Image", "sprite": PICS + "hud_pill", "raycastTarget": False}
-    return {"name": "Interface",
-            "components": [{"type": "Canvas", "renderMode": "ScreenSpaceOverlay", "sortingOrder": 10},
-                           {"type": "CanvasScaler", "referenceResolution": [1280, 720]}],
-            "children": [
+    return overlay_canvas("Interface", 10, [
+
                 {"name": "Pontos", "rect": {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1],
                                             "size": [300, 84], "position": [22, -22]},
                  "components": [pill],
@@ -119,10 +105,7 @@ def hud():
                               {"name": "Texto", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [-80, 0],
                                                          "position": [34, 0]},
                                "components": label("0:00", 40)}]},
-                {"template": "templates/game_panels", "name": "Paineis", "overrides": [
-                    {"path": "Vitoria/Conteudo/Continuar", "component": "Button",
-                     "onClick": [call("Nivel", "Veduvad_SetLevelConfigGame", "_ContinueHistory")]},
-                    {"path": "Derrota/Conteudo/Bola", "component": "Image", "sprite": PICS + "lose"}]}]}
+                level_panels([call("Nivel", "Veduvad_SetLevelConfigGame", "_ContinueHistory")], PICS + "lose")])
 
 
 def game_scene(n):

@@ -1,5 +1,6 @@
-"""What the game scene generators share: the repository's folders and the story and art tools on
-the import path (scene_json, the games' art modules). Import it before those modules."""
+"""What the game scene generators share: the repository's folders, the story and art tools on
+the import path (scene_json, the games' art modules), and the pieces every game screen is made
+of (calls, labels, the interface canvas, the game panels). Import it before those modules."""
 import os
 import sys
 
@@ -9,3 +10,40 @@ ASSETS = os.path.join(ROOT, "assets")
 sys.path.insert(0, os.path.join(ROOT, "tools", "story"))
 sys.path.insert(0, os.path.join(ROOT, "tools", "art"))
 sys.path.insert(0, HERE)
+
+
+def call(path, component, op, arg=None):
+    """A button's or an event's call of an operation on a component of the object at path."""
+    c = {"target": path, "component": component, "call": op}
+    if arg is not None:
+        c["arg"] = arg
+    return c
+
+
+def label(text, size, color="#3b2417", translated=False, bold=True, align="MiddleCenter"):
+    """The components of a text on a game screen (translated: relabelled in the reader's language)."""
+    comps = [{"type": "TextLabel", "text": text, "fontSize": size, "bold": bold, "color": color,
+              "alignment": align, "raycastTarget": False}]
+    if translated:
+        comps.append({"type": "Sc_MultiLanguageTMP"})
+    return comps
+
+
+def overlay_canvas(name, sorting_order, children, extra=(), active=None):
+    """An interface canvas over the game, laid out for 1280x720."""
+    node = {"name": name}
+    if active is not None:
+        node["active"] = active
+    node["components"] = [{"type": "Canvas", "renderMode": "ScreenSpaceOverlay", "sortingOrder": sorting_order},
+                          {"type": "CanvasScaler", "referenceResolution": [1280, 720]}] + list(extra)
+    node["children"] = children
+    return node
+
+
+def level_panels(on_continue, lose_picture=None):
+    """The shared game panels (pause, win, lose) on a level: what the win's continue does, and the
+    picture the lose panel shows."""
+    overrides = [{"path": "Vitoria/Conteudo/Continuar", "component": "Button", "onClick": on_continue}]
+    if lose_picture:
+        overrides.append({"path": "Derrota/Conteudo/Bola", "component": "Image", "sprite": lose_picture})
+    return {"template": "templates/game_panels", "name": "Paineis", "overrides": overrides}

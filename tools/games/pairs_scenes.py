@@ -10,7 +10,7 @@ time's-up panels) is the shared game panels template.
 """
 import os
 
-from game_scene_kit import ASSETS
+from game_scene_kit import ASSETS, call, label, level_panels, overlay_canvas
 import scene_json  # noqa: E402
 import pairs_art as ART  # noqa: E402
 from basketball_scenes import add_to_build  # noqa: E402
@@ -32,15 +32,6 @@ NEXT = {n: f"Dazodoruz_Book_{n + 1}" for n in LEVELS}
 
 def bad_id(name):
     return 11 + BAD.index(name)
-
-
-def call(path, component, op):
-    return {"target": path, "component": component, "call": op}
-
-
-def label(text, size, color="#3b2417"):
-    return [{"type": "TextLabel", "text": text, "fontSize": size, "bold": True, "color": color,
-             "alignment": "MiddleCenter", "raycastTarget": False}]
 
 
 def figure_records():
@@ -94,10 +85,8 @@ def characters(name, dazo, active, x0=3.6):
 def hud(n):
     pill = {"type": "Image", "sprite": PICS + "hud_pill", "raycastTarget": False}
     target, seconds = LEVELS[n][0], LEVELS[n][1]
-    return {"name": "Interface",
-            "components": [{"type": "Canvas", "renderMode": "ScreenSpaceOverlay", "sortingOrder": 10},
-                           {"type": "CanvasScaler", "referenceResolution": [1280, 720]}],
-            "children": [
+    return overlay_canvas("Interface", 10, [
+
                 {"name": "Pontos", "rect": {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1],
                                             "size": [300, 84], "position": [22, -22]},
                  "components": [pill],
@@ -111,10 +100,8 @@ def hud(n):
                  "components": [pill],
                  "children": [{"name": "Texto", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
                                "components": label(f"{seconds // 60}:{seconds % 60:02d}", 40)}]},
-                {"template": "templates/game_panels", "name": "Paineis", "overrides": [
-                    {"path": "Vitoria/Conteudo/Continuar", "component": "Button",
-                     "onClick": [call("Nivel", "Dazodoruz_SetLevelConfigGame", "_ContinueHistory")]},
-                    {"path": "Derrota/Conteudo/Bola", "component": "Image", "sprite": PICS + "dazo_idle"}]}]}
+                level_panels([call("Nivel", "Dazodoruz_SetLevelConfigGame", "_ContinueHistory")],
+                             PICS + "dazo_idle")])
 
 
 def game_scene(n):

@@ -12,7 +12,8 @@ Juju and names the next book part.
 """
 import os
 
-from game_scene_kit import ASSETS
+import game_scene_kit as KIT
+from game_scene_kit import ASSETS, call, level_panels, overlay_canvas
 import scene_json  # noqa: E402
 import runner_art as ART  # noqa: E402
 from basketball_scenes import add_to_build  # noqa: E402
@@ -44,10 +45,6 @@ NEXT = {1: "Runner_Book_2", 2: "Runner_Book_3", 3: "Runner_Book_4"}
 END_OF_GROUND = 12.0         # ground past the finish, so the camera never shows its end
 
 
-def call(path, component, op):
-    return {"target": path, "component": component, "call": op}
-
-
 def sprite(name, picture, position, order, extra=(), children=()):
     entry = {"name": name, "transform": {"position": list(position)},
              "components": [{"type": "SpriteRenderer", "sprite": PICS + picture, "sortingOrder": order}] + list(extra)}
@@ -57,8 +54,7 @@ def sprite(name, picture, position, order, extra=(), children=()):
 
 
 def label(text, size, color="#3b2417"):
-    return [{"type": "TextLabel", "text": text, "fontSize": size, "bold": True, "color": color,
-             "alignment": "MiddleLeft", "raycastTarget": False}]
+    return KIT.label(text, size, color, align="MiddleLeft")
 
 
 def ground_pieces(level):
@@ -174,21 +170,16 @@ def jaguar(level):
 
 
 def hud():
-    return {"name": "Interface",
-            "components": [{"type": "Canvas", "renderMode": "ScreenSpaceOverlay", "sortingOrder": 10},
-                           {"type": "CanvasScaler", "referenceResolution": [1280, 720]}],
-            "children": [
+    return overlay_canvas("Interface", 10, [
+
                 {"name": "Folhas", "rect": {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1],
                                             "size": [260, 90], "position": [22, -22]},
                  "components": [{"type": "Image", "sprite": PICS + "hud_leaves", "raycastTarget": False}],
                  "children": [{"name": "Texto", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [-110, 0],
                                                          "position": [40, 0]},
                                "components": label("x00", 46)}]},
-                {"template": "templates/game_panels", "name": "Paineis", "overrides": [
-                    {"path": "Vitoria/Conteudo/Continuar", "component": "Button",
-                     "onClick": [call("Sistemas", "Runner_ManagerPlayerData", "_SaveData"),
-                                 call("Nivel", "Sc_CallScene", "_StartScene")]},
-                    {"path": "Derrota/Conteudo/Bola", "component": "Image", "sprite": PICS + "lose"}]}]}
+                level_panels([call("Sistemas", "Runner_ManagerPlayerData", "_SaveData"),
+                              call("Nivel", "Sc_CallScene", "_StartScene")], PICS + "lose")])
 
 
 def game_scene(level):
