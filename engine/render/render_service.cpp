@@ -502,6 +502,10 @@ bool RenderService::DrawChanges() {
 }
 
 void RenderService::Render() {
+  // Pictures prepared ahead on the raster thread are uploaded a couple a
+  // frame: an upload is quick, but not free.
+  constexpr int kPreparedUploadsPerFrame = 2;
+  textures_->AdoptPrepared(kPreparedUploadsPerFrame);
   if (!offscreen()) DrawChanges();
 }
 

@@ -1,8 +1,8 @@
 // The book's prepare ahead: the pages a turn forward or back will show are
 // the two of the next spread and the two of the previous one, and the
 // shadows that ride on a turning leaf. Their pictures are handed to the texture cache at the size
-// the slots draw them, rasterised on its worker thread and uploaded between frames, a couple a
-// frame, so a turn never waits for a picture it could have had ready.
+// the slots draw them, rasterised on its worker thread and uploaded by the render service between
+// frames, so a turn never waits for a picture it could have had ready.
 #include <cmath>
 
 #include "engine/render/canvas.h"
@@ -14,9 +14,6 @@
 
 namespace Storybook {
 namespace {
-
-// Finished rasters uploaded per frame: an upload is quick, but not free.
-constexpr int kUploadsPerFrame = 2;
 
 engine::Vec2 ColumnLengths(const engine::Placement& p) {
   return {engine::Vec2{p.a, p.b}.Length(), engine::Vec2{p.c, p.d}.Length()};
@@ -54,7 +51,6 @@ void Book::PrepareNearbyPictures() {
         textures.Prepare(p->picture, p->width, p->height);
     }
   }
-  textures.AdoptPrepared(kUploadsPerFrame);
 }
 
 }  // namespace Storybook
