@@ -158,13 +158,8 @@ float DrawContext::pixelsPerUnit() const {
 
 SDL_Texture* DrawContext::TextureFor(const Sprite& sprite, Vec2 worldSize) {
   if (!textures_ || !sprite.picture()) return nullptr;
-  const Picture& picture = *sprite.picture();
   float ppu = pixelsPerUnit();
-  // A sprite may be a part of its picture: the whole picture is drawn larger.
-  float sx = sprite.rect().width > 0 ? picture.width() / sprite.rect().width : 1.0f;
-  float sy = sprite.rect().height > 0 ? picture.height() / sprite.rect().height : 1.0f;
-  int w = static_cast<int>(std::ceil(std::fabs(worldSize.x) * ppu * sx));
-  int h = static_cast<int>(std::ceil(std::fabs(worldSize.y) * ppu * sy));
+  auto [w, h] = sprite.PicturePixelsFor({worldSize.x * ppu, worldSize.y * ppu});
   return textures_->Get(sprite.picture(), w, h);
 }
 

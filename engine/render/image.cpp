@@ -86,23 +86,24 @@ void Image::SetNativeSize() {
   MarkDirty();
 }
 
+Vec2 Image::DrawnSize(Vec2 size) const {
+  if (!preserveAspect_ || !sprite_ || sprite_->size().x <= 0 || sprite_->size().y <= 0 ||
+      size.x <= 0 || size.y <= 0)
+    return size;
+  float spriteAspect = sprite_->size().x / sprite_->size().y;
+  return size.x / size.y > spriteAspect ? Vec2{size.y * spriteAspect, size.y}
+                                        : Vec2{size.x, size.x / spriteAspect};
+}
+
 Rect Image::DrawnRect() const {
   Rect r = rect();
-  if (!preserveAspect_ || !sprite_ || sprite_->size().x <= 0 || sprite_->size().y <= 0 ||
-      r.width <= 0 || r.height <= 0)
-    return r;
-  // Fit the sprite's shape inside the rect, placed by the pivot.
-  float spriteAspect = sprite_->size().x / sprite_->size().y;
+  Vec2 drawn = DrawnSize(r.size());
+  // The sprite's shape fitted inside the rect is placed by the pivot.
   Vec2 pivot = transform().rectData() ? transform().rectData()->pivot : Vec2{0.5f, 0.5f};
-  if (r.width / r.height > spriteAspect) {
-    float w = r.height * spriteAspect;
-    r.x += (r.width - w) * pivot.x;
-    r.width = w;
-  } else {
-    float h = r.width / spriteAspect;
-    r.y += (r.height - h) * pivot.y;
-    r.height = h;
-  }
+  r.x += (r.width - drawn.x) * pivot.x;
+  r.y += (r.height - drawn.y) * pivot.y;
+  r.width = drawn.x;
+  r.height = drawn.y;
   return r;
 }
 

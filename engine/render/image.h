@@ -46,6 +46,9 @@ class Image : public Graphic {
   /// The polygons drawn (local space of the node, uv origin bottom-left):
   /// one quad for a simple image, the filled part otherwise.
   [[nodiscard]] std::vector<std::vector<Vertex>> LocalPolygons() const;
+  /// The size the picture takes in a rect of this size: the whole rect, or
+  /// the sprite's shape fitted inside it when the aspect is kept.
+  [[nodiscard]] Vec2 DrawnSize(Vec2 rectSize) const;
 
  private:
   [[nodiscard]] Rect DrawnRect() const;

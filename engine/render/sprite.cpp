@@ -134,6 +134,16 @@ Rect Sprite::uvRect() const {
   return {rect_.x / w, rect_.y / h, rect_.width / w, rect_.height / h};
 }
 
+std::pair<int, int> Sprite::PicturePixelsFor(Vec2 shown) const {
+  float sx = 1.0f, sy = 1.0f;
+  if (picture_) {
+    if (rect_.width > 0) sx = static_cast<float>(picture_->width()) / rect_.width;
+    if (rect_.height > 0) sy = static_cast<float>(picture_->height()) / rect_.height;
+  }
+  return {static_cast<int>(std::ceil(std::fabs(shown.x) * sx)),
+          static_cast<int>(std::ceil(std::fabs(shown.y) * sy))};
+}
+
 void Sprite::RegisterLoader() {
   Resources::RegisterLoader<Sprite>(
       {".png", ".svg"},

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/core/math.h"
 #include "engine/render/rect_layout.h"
@@ -81,6 +82,9 @@ class Sprite {
   [[nodiscard]] Rect uvRect() const;
   /// Texture coordinates of the corners (bottom-left, top-left, top-right, bottom-right).
   [[nodiscard]] std::array<Vec2, 4> uvs() const { return uvRect().Corners(); }
+  /// The pixels (width, height) the whole picture is drawn at while this
+  /// sprite shows `shown` pixels large: a sprite may be a part of its picture.
+  [[nodiscard]] std::pair<int, int> PicturePixelsFor(Vec2 shown) const;
 
   /// Makes Resources read sprites from .png and .svg files.
   static void RegisterLoader();

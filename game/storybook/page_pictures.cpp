@@ -18,16 +18,6 @@ void Add(const std::shared_ptr<engine::Sprite>& sprite, Vec2 pixels,
   if (std::optional<PagePicture> drawn = DrawnPicture(sprite, pixels)) out.push_back(*drawn);
 }
 
-// An image's rect with the sprite's shape fitted inside when it keeps its aspect.
-Vec2 ImageSize(const engine::Image& image, Vec2 size) {
-  const auto& sprite = image.sprite();
-  if (!image.preserveAspect() || sprite->size().x <= 0 || sprite->size().y <= 0 || size.x <= 0 ||
-      size.y <= 0)
-    return size;
-  float aspect = sprite->size().x / sprite->size().y;
-  return size.x / size.y > aspect ? Vec2{size.y * aspect, size.y} : Vec2{size.x, size.x / aspect};
-}
-
 // `parentSize` in the parent's units; `scale` in pixels per parent unit.
 void Walk(const engine::SceneObject& node, Vec2 parentSize, Vec2 scale,
           std::vector<PagePicture>& out) {
@@ -42,7 +32,7 @@ void Walk(const engine::SceneObject& node, Vec2 parentSize, Vec2 scale,
   scale = {scale.x * std::fabs(local.x), scale.y * std::fabs(local.y)};
   for (const engine::Image* image : node.GetComponents<engine::Image>())
     if (image->enabled() && image->sprite()) {
-      Vec2 drawn = ImageSize(*image, size);
+      Vec2 drawn = image->DrawnSize(size);
       Add(image->sprite(), {drawn.x * scale.x, drawn.y * scale.y}, out);
     }
   for (const engine::RawImage* raw : node.GetComponents<engine::RawImage>())
@@ -61,13 +51,8 @@ void Walk(const engine::SceneObject& node, Vec2 parentSize, Vec2 scale,
 std::optional<PagePicture> DrawnPicture(const std::shared_ptr<engine::Sprite>& sprite,
                                         Vec2 pixels) {
   if (!sprite || !sprite->picture()) return std::nullopt;
-  const engine::Picture& picture = *sprite->picture();
-  // A sprite may be a part of its picture: the whole picture is drawn larger.
-  Vec2 part = sprite->rect().size();
-  float sx = part.x > 0 ? static_cast<float>(picture.width()) / part.x : 1.0f;
-  float sy = part.y > 0 ? static_cast<float>(picture.height()) / part.y : 1.0f;
-  return PagePicture{sprite->picture(), static_cast<int>(std::ceil(std::fabs(pixels.x) * sx)),
-                     static_cast<int>(std::ceil(std::fabs(pixels.y) * sy))};
+  auto [width, height] = sprite->PicturePixelsFor(pixels);
+  return PagePicture{sprite->picture(), width, height};
 }
 
 std::vector<PagePicture> PicturesOfPage(const engine::SceneObject& page, Vec2 slotSize,
