@@ -12,7 +12,6 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -37,9 +36,9 @@ namespace {
 using Json = nlohmann::json;
 
 /// The built content with the benchmark's scene and pictures on top.
-class BookFiles : public engine::FileSystem {
+class BookFiles : public engine::OverlayFileSystem {
  public:
-  explicit BookFiles(int pages) : disk_(STORYBOOK_ASSETS_DIR) {
+  explicit BookFiles(int pages) : OverlayFileSystem(STORYBOOK_ASSETS_DIR) {
     std::vector<std::string> sources = SpreadPictures();
     Json paginas = Json::array();
     paginas.push_back(
@@ -57,7 +56,7 @@ class BookFiles : public engine::FileSystem {
                          "\" cy=\"60\" r=\"24\" fill=\"#" + std::to_string(100000 + i * 7) +
                          "\"/></svg>";
       svg.replace(svg.rfind("</svg>"), 6, mark);
-      extra_[picture + ".svg"] = svg;
+      Set(picture + ".svg", svg);
       paginas.push_back(
           {{"template", "templates/book_page"},
            {"name", name},
@@ -89,19 +88,8 @@ class BookFiles : public engine::FileSystem {
                            {"background", "Paginas/Fundo"},
                            {"currentPage", 1}}}}}}}},
                     {{"name", "Paginas"}, {"active", false}, {"children", paginas}}}}};
-    extra_["scenes/build.json"] = Json{{"scenes", {"Bench_Book"}}}.dump();
-    extra_["scenes/Bench_Book.json"] = scene.dump();
-  }
-
-  std::optional<std::string> Read(const std::string& path) const override {
-    if (auto it = extra_.find(path); it != extra_.end()) return it->second;
-    return disk_.Read(path);
-  }
-  std::vector<std::string> List(const std::string& folder) const override {
-    return disk_.List(folder);
-  }
-  bool Exists(const std::string& path) const override {
-    return extra_.count(path) || disk_.Exists(path);
+    Set("scenes/build.json", Json{{"scenes", {"Bench_Book"}}}.dump());
+    Set("scenes/Bench_Book.json", scene.dump());
   }
 
  private:
@@ -122,9 +110,6 @@ class BookFiles : public engine::FileSystem {
                     R"(<rect width="1000" height="700" fill="#8fd6f6"/></svg>)");
     return out;
   }
-
-  engine::DiskFileSystem disk_;
-  std::map<std::string, std::string> extra_;
 };
 
 // Kibibytes of a line of /proc/self/status ("VmRSS", "VmHWM").

@@ -43,4 +43,25 @@ bool DiskFileSystem::Exists(const std::string& path) const {
   return full && std::filesystem::exists(*full, ec);
 }
 
+std::optional<std::string> OverlayFileSystem::Read(const std::string& path) const {
+  if (auto it = files_.find(path); it != files_.end()) return it->second;
+  return disk_.Read(path);
+}
+
+std::vector<std::string> OverlayFileSystem::List(const std::string& folder) const {
+  std::vector<std::string> names = disk_.List(folder);
+  std::string prefix = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+  for (const auto& [path, bytes] : files_)
+    if (path.size() > prefix.size() && path.compare(0, prefix.size(), prefix) == 0 &&
+        path.find('/', prefix.size()) == std::string::npos)
+      names.push_back(path.substr(prefix.size()));
+  std::sort(names.begin(), names.end());
+  names.erase(std::unique(names.begin(), names.end()), names.end());
+  return names;
+}
+
+bool OverlayFileSystem::Exists(const std::string& path) const {
+  return files_.count(path) > 0 || disk_.Exists(path);
+}
+
 }  // namespace engine

@@ -2,6 +2,7 @@
 // How content files are read. Game code never opens desktop paths: the
 // backend mounts the file system that fits the platform.
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,6 +32,23 @@ class DiskFileSystem : public FileSystem {
   /// Null when the path would leave the content root.
   [[nodiscard]] std::optional<std::filesystem::path> Resolve(const std::string& path) const;
   std::filesystem::path root_;
+};
+
+/// Content in a folder on disk with some files held in memory on top: a
+/// file set here is read instead of the one on disk (tests, benchmarks and
+/// fuzzing feed made-up content this way).
+class OverlayFileSystem : public FileSystem {
+ public:
+  explicit OverlayFileSystem(std::filesystem::path root) : disk_(std::move(root)) {}
+  /// Serves `bytes` at `path` from now on.
+  void Set(const std::string& path, std::string bytes) { files_[path] = std::move(bytes); }
+  [[nodiscard]] std::optional<std::string> Read(const std::string& path) const override;
+  [[nodiscard]] std::vector<std::string> List(const std::string& folder) const override;
+  [[nodiscard]] bool Exists(const std::string& path) const override;
+
+ private:
+  DiskFileSystem disk_;
+  std::map<std::string, std::string> files_;
 };
 
 }  // namespace engine

@@ -36,32 +36,25 @@ inline const std::filesystem::path& ScratchFolder() {
 }
 
 // The built content with one more file, held in memory, that each input replaces.
-class OverlayFiles : public engine::FileSystem {
+class OverlayFiles {
  public:
-  explicit OverlayFiles(std::string path) : path_(std::move(path)), disk_(STORYBOOK_ASSETS_DIR) {}
-  void Set(std::string bytes) { bytes_ = std::move(bytes); }
-  std::optional<std::string> Read(const std::string& path) const override {
-    return path == path_ ? std::optional<std::string>(bytes_) : disk_.Read(path);
-  }
-  std::vector<std::string> List(const std::string& folder) const override {
-    return disk_.List(folder);
-  }
-  bool Exists(const std::string& path) const override {
-    return path == path_ || disk_.Exists(path);
-  }
+  OverlayFiles(std::string path, engine::OverlayFileSystem& files)
+      : path_(std::move(path)), files_(files) {}
+  void Set(std::string bytes) { files_.Set(path_, std::move(bytes)); }
 
  private:
   std::string path_;
-  std::string bytes_;
-  engine::DiskFileSystem disk_;
+  engine::OverlayFileSystem& files_;
 };
 
 // Mounts the content with `path` served from memory; returns where to put the input.
 inline OverlayFiles& MountOverlay(const std::string& path) {
-  static std::shared_ptr<OverlayFiles> files;
-  files = std::make_shared<OverlayFiles>(path);
+  static std::shared_ptr<engine::OverlayFileSystem> files;
+  static std::unique_ptr<OverlayFiles> input;
+  files = std::make_shared<engine::OverlayFileSystem>(STORYBOOK_ASSETS_DIR);
+  input = std::make_unique<OverlayFiles>(path, *files);
   engine::Resources::Mount(files);
-  return *files;
+  return *input;
 }
 
 // Once per process: no echo (the log stays bounded in memory), dummy SDL

@@ -31,27 +31,6 @@ using rendertest::PixelAt;
 
 namespace {
 
-/// The built content with a few files of the test's own on top.
-class OverlayFiles : public FileSystem {
- public:
-  explicit OverlayFiles(std::filesystem::path root) : disk_(std::move(root)) {}
-  std::map<std::string, std::string> extra;
-
-  std::optional<std::string> Read(const std::string& path) const override {
-    if (auto it = extra.find(path); it != extra.end()) return it->second;
-    return disk_.Read(path);
-  }
-  std::vector<std::string> List(const std::string& folder) const override {
-    return disk_.List(folder);
-  }
-  bool Exists(const std::string& path) const override {
-    return extra.count(path) || disk_.Exists(path);
-  }
-
- private:
-  DiskFileSystem disk_;
-};
-
 // A sheet of two 64 px squares: red on the left, green on the right.
 constexpr const char* kIconsSvg =
     R"(<svg xmlns="http://www.w3.org/2000/svg" width="128" height="64" viewBox="0 0 128 64">)"
@@ -90,9 +69,9 @@ class TextRenderTest : public testsupport::RuntimeTest {
 
   void SetUp() override {
     RuntimeTest::SetUp();
-    auto files = std::make_shared<OverlayFiles>(STORYBOOK_ASSETS_DIR);
-    files->extra["pictures/icons.svg"] = kIconsSvg;
-    files->extra["sprite_sheets/icons.json"] = kIconsSheet;
+    auto files = std::make_shared<OverlayFileSystem>(STORYBOOK_ASSETS_DIR);
+    files->Set("pictures/icons.svg", kIconsSvg);
+    files->Set("sprite_sheets/icons.json", kIconsSheet);
     Resources::Mount(files);
     RegisterTextTypes();
     auto service = RenderService::CreateOffscreen(kWidth, kHeight);
