@@ -232,7 +232,7 @@ void DrawContext::Submit(SDL_Texture* texture, std::span<const Vertex> polygon, 
   if (polygon.size() < 3) return;
   for (const Vertex& v : polygon) GrowBounds(v.position);
   if (measureOnly_ || !renderer_) return;
-  if (!softwareRenderer_ || !texture) {
+  if (!texture) {
     SubmitPiece(texture, polygon, tint, blend);
     return;
   }
@@ -243,6 +243,8 @@ void DrawContext::Submit(SDL_Texture* texture, std::span<const Vertex> polygon, 
   }
   // Only the screen can show; tiles keep each triangle's area times the
   // texture's size well inside the software renderer's fixed-point range.
+  // The GL renderer is given tiles too: drawn whole, the turned pieces of a
+  // settling page left the page's flat part out in some frames there.
   low = {std::max(low.x, 0.0f), std::max(low.y, 0.0f)};
   high = {std::min(high.x, screenSize_.x), std::min(high.y, screenSize_.y)};
   if (low.x >= high.x || low.y >= high.y) return;
