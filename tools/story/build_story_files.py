@@ -9,6 +9,7 @@ import json
 import os
 
 import story_sources
+import word_choices
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -44,6 +45,7 @@ def main():
     groups = story_sources.text_groups()
     rows = dictionary_rows(groups, story_sources.books())
     check(rows)
+    word_choices.check(groups, story_sources.books())
     texts = dict(groups)
     stories = texts["story_names"]
     ui = {"texts": texts["interface"], "stories": stories, "blurbs": texts["story_blurbs"],
