@@ -65,6 +65,19 @@ int ItemsTheTemplateHolds(const SceneObject& model, const SceneObject& item, flo
   return std::max(1, slots);
 }
 
+/// Where the list's top edge goes, in the canvas's space, so that the list
+/// fits on the canvas: hanging where the template says (`below`), else
+/// standing on the dropdown's top edge (`dropdownTop`), else as low as the
+/// canvas allows; a list taller than the canvas starts at its top and
+/// scrolls.
+float FittedTop(float below, float dropdownTop, float listHeight, const Rect& canvas) {
+  float canvasTop = canvas.y + canvas.height;
+  if (below - listHeight >= canvas.y && below <= canvasTop) return below;
+  if (float above = dropdownTop + listHeight; above <= canvasTop && dropdownTop >= canvas.y)
+    return above;
+  return std::min(canvasTop, canvas.y + listHeight);
+}
+
 void DestroySoon(Ref<SceneObject>& ref) {
   if (SceneObject* o = ref.Get(); o && !o->destroying()) Runtime::Current().Destroy(*o);
   ref = nullptr;
@@ -235,7 +248,20 @@ void Dropdown::Show() {
   listNode.SetRect(
       {{0.5f, 0.5f}, {0.5f, 0.5f}, {pivot.x, 1}, {width, std::max(0.0f, height + extra)}, {0, 0}});
   Vec2 topEdge = corners[1] + (corners[2] - corners[1]) * pivot.x;
-  listNode.SetLocalPosition({topEdge.x, topEdge.y, 0});
+  // A list that would run off the canvas (a dropdown low on a short
+  // window) opens upward or slides into view instead.
+  float dropdownTop = -std::numeric_limits<float>::infinity();
+  for (Vec2 corner : GetWorldCorners(transform()))
+    dropdownTop = std::max(dropdownTop, topNode.InverseTransformPoint(corner).y);
+  float listHeight = std::max(0.0f, height + extra) * std::fabs(scale.y);
+  Rect room = GetLocalRect(topNode);
+  float fittedTop = FittedTop(topEdge.y, dropdownTop, listHeight, room);
+  listNode.SetLocalPosition({topEdge.x, fittedTop, 0});
+  if (listHeight > room.height) {
+    auto& scroll = list.AddComponent<DropdownScroll>();
+    scroll.lowestTop = fittedTop;
+    scroll.highestTop = room.y + listHeight;
+  }
 
   if (!itemModel) return;
   SceneObject* content = itemModel->parent();
@@ -286,6 +312,18 @@ void DropdownBlocker::OnPointerDown(PointerEventData& /*data*/) {
   if (Dropdown* d = dropdown.Get()) d->Hide();
 }
 
+void DropdownScroll::OnDrag(PointerEventData& data) {
+  Transform& node = object().transform();
+  const Transform* canvas = node.parent();
+  if (!canvas) return;
+  std::optional<Vec2> now = ScreenToLocal(*canvas, data.position);
+  std::optional<Vec2> before = ScreenToLocal(*canvas, data.position - data.delta);
+  if (!now || !before) return;
+  Vec3 at = node.localPosition();
+  at.y = std::clamp(at.y + (now->y - before->y), lowestTop, highestTop);
+  node.SetLocalPosition(at);
+}
+
 void Dropdown::Describe(ComponentType<Dropdown>& type) {
   type.Name("Dropdown")
       .Inherits<Selectable>()
@@ -309,6 +347,12 @@ void DropdownItem::Describe(ComponentType<DropdownItem>& type) {
   type.Name("DropdownItem")
       .Field("dropdown", &DropdownItem::dropdown)
       .Field("index", &DropdownItem::index);
+}
+
+void DropdownScroll::Describe(ComponentType<DropdownScroll>& type) {
+  type.Name("DropdownScroll")
+      .Field("lowestTop", &DropdownScroll::lowestTop)
+      .Field("highestTop", &DropdownScroll::highestTop);
 }
 
 void DropdownBlocker::Describe(ComponentType<DropdownBlocker>& type) {

@@ -3,6 +3,8 @@
 // list over the interface, built from the list template (a switched-off
 // child laid out where the list should appear, usually just below): one copy
 // of its item per option, stacked downward, each labelled with its option.
+// A list that would run off the canvas opens upward, or slides into view
+// and scrolls under a drag when it is taller than the canvas.
 // Picking an item sets the value and closes the list; a press anywhere
 // outside the list closes it without a pick.
 #include <memory>
@@ -110,6 +112,18 @@ class DropdownItem : public Component, public PointerClickHandler {
   Ref<Dropdown> dropdown;  ///< The dropdown whose list this item is in.
   int index = 0;           ///< The option it stands for.
   void OnPointerClick(PointerEventData& data) override;
+};
+
+/// On an open list taller than its canvas: a drag moves the list up and
+/// down, between its top at the canvas's top and its bottom at the
+/// canvas's bottom, so every item can be reached.
+class DropdownScroll : public Component, public DragHandler {
+ public:
+  static void Describe(ComponentType<DropdownScroll>& type);
+
+  float lowestTop = 0;   ///< The list's top edge at its lowest, in the canvas's space.
+  float highestTop = 0;  ///< ... and at its highest.
+  void OnDrag(PointerEventData& data) override;
 };
 
 /// Covers the screen under an open list: a press on it closes the list.

@@ -36,7 +36,7 @@ void RegisterUiTypes() {
                                               {"TopToBottom", TrackDirection::TopToBottom}});
 
   reg.Add<Selectable, Button, Slider, Scrollbar, Dropdown, DropdownItem, DropdownBlocker,
-          InputField, LayoutElement, LayoutGroup, PointerEventTrigger>();
+          DropdownScroll, InputField, LayoutElement, LayoutGroup, PointerEventTrigger>();
 }
 
 }  // namespace engine

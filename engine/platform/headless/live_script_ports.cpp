@@ -32,6 +32,10 @@ std::optional<Vec2> LiveScriptPorts::ScreenPointOf(const std::string& path) {
   return render_.ScreenPointOf(*object);
 }
 
+std::optional<Vec2> LiveScriptPorts::ScreenSize() {
+  return render_.screenSize();
+}
+
 bool LiveScriptPorts::Screenshot(const std::filesystem::path& file) {
   return render_.SaveScreenshot(file.string());
 }

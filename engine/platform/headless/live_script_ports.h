@@ -14,6 +14,7 @@ class LiveScriptPorts : public ScriptPorts {
   void FeedKey(const std::string& keyName) override;
   void FeedText(const std::string& text) override;
   [[nodiscard]] std::optional<Vec2> ScreenPointOf(const std::string& path) override;
+  [[nodiscard]] std::optional<Vec2> ScreenSize() override;
   [[nodiscard]] bool Screenshot(const std::filesystem::path& file) override;
   [[nodiscard]] std::optional<bool> ActiveOf(const std::string& path) override;
   [[nodiscard]] std::optional<std::string> TextOf(const std::string& path) override;

@@ -157,6 +157,11 @@ bool ScriptRunner::Resolve(const json& value, Vec2& out) {
   if (value.is_string()) {
     auto point = ports_.ScreenPointOf(value.get<std::string>());
     if (!point) return Fail("no drawn object at '" + value.get<std::string>() + "'");
+    if (std::optional<Vec2> screen = ports_.ScreenSize();
+        screen && (point->x < 0 || point->y < 0 || point->x >= screen->x || point->y >= screen->y))
+      return Fail("'" + value.get<std::string>() + "' is off the screen, at " +
+                  std::to_string(static_cast<int>(std::lround(point->x))) + ", " +
+                  std::to_string(static_cast<int>(std::lround(point->y))));
     out = *point;
     return true;
   }

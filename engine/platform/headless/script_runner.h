@@ -28,6 +28,9 @@ class ScriptPorts {
   virtual void FeedText(const std::string& text) = 0;
   /// On-screen centre of the object at this hierarchy path, when it is drawn.
   [[nodiscard]] virtual std::optional<Vec2> ScreenPointOf(const std::string& path) = 0;
+  /// The screen's size in pixels, when known: a path whose centre lies off it
+  /// is no target, as a reader could not touch it.
+  [[nodiscard]] virtual std::optional<Vec2> ScreenSize() { return std::nullopt; }
   [[nodiscard]] virtual bool Screenshot(const std::filesystem::path& file) = 0;
   /// Effective active state of the object at the path; absent when no such object.
   [[nodiscard]] virtual std::optional<bool> ActiveOf(const std::string& path) = 0;

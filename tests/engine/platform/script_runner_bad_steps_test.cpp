@@ -85,4 +85,36 @@ TEST_F(ScriptRunnerBadStepsTest, HostileScriptsFailWithAMessage) {
   }
 }
 
+// A reader cannot touch what lies off the screen: a script step aimed there
+// fails instead of pressing a spot no finger reaches.
+TEST_F(ScriptRunnerBadStepsTest, ATargetOffTheScreenFailsItsStep) {
+  struct Ports : OriginPorts {
+    std::optional<engine::Vec2> ScreenSize() override { return engine::Vec2{1280, 720}; }
+    std::optional<engine::Vec2> ScreenPointOf(const std::string& path) override {
+      if (path == "Below") return engine::Vec2{780, -36};
+      if (path == "Right") return engine::Vec2{1280, 300};
+      return engine::Vec2{780, 36};
+    }
+  };
+  const struct {
+    const char* script;
+    bool plays;
+  } cases[] = {
+      {R"([{"tap": "Inside"}])", true},
+      {R"([{"tap": "Below"}])", false},
+      {R"([{"press": "Right"}])", false},
+      {R"([{"drag": {"from": "Inside", "to": "Below"}}])", false},
+      {R"([{"tap": [780, -36]}])", true},  // a point is taken as written
+  };
+  for (const auto& c : cases) {
+    Ports ports;
+    engine::ScriptRunner runner(rt(), ports, 1.0 / 60.0, dataDir() / "shots");
+    ASSERT_TRUE(runner.LoadJson(json::parse(c.script), "test.json")) << c.script;
+    EXPECT_EQ(runner.Run(), c.plays) << c.script << ": " << runner.error();
+    if (!c.plays) {
+      EXPECT_NE(runner.error().find("is off the screen"), std::string::npos);
+    }
+  }
+}
+
 }  // namespace

@@ -1,7 +1,8 @@
 // Dropdowns: the caption shows the picked option, the value is clamped to
 // the options and notifies only on a change; a click opens a list with one
 // item per option below the dropdown, a pick sets the value and closes it,
-// a press outside closes it without a pick.
+// a press outside closes it without a pick; a list that would run off the
+// screen opens upward, or slides into view and scrolls under a drag.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -146,6 +147,62 @@ TEST_F(DropdownTest, ATemplateWithRoomForSeveralItemsIsNotGrownPastThem) {
     dropdown_->Hide();
     Frames(1);
   }
+}
+
+// The items of the open list, in order.
+std::vector<SceneObject*> ListItems(const Dropdown& dropdown) {
+  std::vector<SceneObject*> items;
+  for (const auto& child : dropdown.list()->children())
+    if (child->activeSelf() && child->name().rfind("Item ", 0) == 0) items.push_back(child.get());
+  return items;
+}
+
+TEST_F(DropdownTest, AListThatWouldRunOffTheScreenOpensUpwardOrSlidesIntoView) {
+  // Near the bottom of a 720-pixel screen: the 60 + 2 * 50 list does not fit below.
+  root_->transform().SetAnchoredPosition({0, -320});  // the dropdown spans y 10 to 70
+  AddLanguages();
+  Tap(ScreenOf(*root_));
+  ASSERT_TRUE(dropdown_->isShown());
+  std::vector<SceneObject*> items = ListItems(*dropdown_);
+  ASSERT_EQ(items.size(), 3u);
+  for (std::size_t i = 0; i < items.size(); ++i)
+    EXPECT_NEAR(ScreenOf(*items[i]).y, 70 + 160 - 5 - 25 - 50.0f * static_cast<float>(i), 0.01f)
+        << "item " << i << ": the list stands on the dropdown's top edge";
+  Tap(ScreenOf(*items[2]));
+  EXPECT_EQ(caption_->text(), "Español");
+  Frames(1);
+
+  // Mid-screen, but neither below (y 330 down) nor above (390 up) holds eight 50-high items: the
+  // list slides up until it ends at the screen's bottom.
+  root_->transform().SetAnchoredPosition({0, 0});
+  dropdown_->listTemplate->transform().SetSizeDelta({0, 110});
+  dropdown_->AddOptions(
+      std::vector<std::string>{"Deutsch", "Français", "Italiano", "Nederlands", "Polski"});
+  Tap(ScreenOf(*root_));
+  items = ListItems(*dropdown_);
+  ASSERT_EQ(items.size(), 8u);
+  EXPECT_NEAR(ScreenOf(*items[7]).y, 5 + 25, 0.01f) << "the last item rests above the margin";
+  dropdown_->Hide();
+  Frames(1);
+}
+
+TEST_F(DropdownTest, AListTallerThanTheScreenScrollsUnderADragToItsLastItem) {
+  for (int i = 0; i < 20; ++i) dropdown_->AddOptions({"Option " + std::to_string(i)});
+  Tap(ScreenOf(*root_));
+  std::vector<SceneObject*> items = ListItems(*dropdown_);
+  ASSERT_EQ(items.size(), 20u);
+  EXPECT_NEAR(ScreenOf(*items[0]).y, 720 - 5 - 25, 0.01f) << "the list starts at the top";
+  // Dragging the list up by 400 pixels (from an item: no pick) brings the last item in, and no
+  // further than the list's end.
+  Vec2 from = ScreenOf(*items[12]);
+  for (int step = 0; step <= 20; ++step)
+    Step(from + Vec2{0, 20.0f * static_cast<float>(step)}, true);
+  Step(from + Vec2{0, 400}, false);
+  EXPECT_TRUE(dropdown_->isShown());
+  EXPECT_EQ(dropdown_->value(), 0);
+  EXPECT_NEAR(ScreenOf(*items[19]).y, 5 + 25, 0.01f);
+  Tap(ScreenOf(*items[19]));
+  EXPECT_EQ(dropdown_->value(), 19);
 }
 
 TEST_F(DropdownTest, APressOutsideTheListClosesItWithoutAPick) {
