@@ -14,10 +14,23 @@ bool ParseNumber(std::string_view text, T& out) {
 
 }  // namespace
 
+std::optional<FrameSize> ParseFrameSize(std::string_view text) {
+  constexpr int kSmallest = 16, kLargest = 16384;
+  std::size_t cross = text.find_first_of("xX");
+  if (cross == std::string_view::npos) return std::nullopt;
+  FrameSize size;
+  if (!ParseNumber(text.substr(0, cross), size.width) ||
+      !ParseNumber(text.substr(cross + 1), size.height))
+    return std::nullopt;
+  auto fits = [](int side) { return side >= kSmallest && side <= kLargest; };
+  if (!fits(size.width) || !fits(size.height)) return std::nullopt;
+  return size;
+}
+
 std::string Usage() {
-  return "usage: storybook [--headless] [--scene NAME] [--frames N] [--dt SECONDS] [--seed N]\n"
-         "                 [--data-dir DIR] [--assets DIR] [--script FILE] [--screenshots DIR]\n"
-         "                 [--hash] [--dump-types]\n";
+  return "usage: storybook [--headless] [--size WxH] [--fullscreen] [--scene NAME] [--frames N]\n"
+         "                 [--dt SECONDS] [--seed N] [--data-dir DIR] [--assets DIR]\n"
+         "                 [--script FILE] [--screenshots DIR] [--hash] [--dump-types]\n";
 }
 
 std::optional<std::string> ParseOptions(int argc, char** argv, AppOptions& out) {
@@ -31,6 +44,11 @@ std::optional<std::string> ParseOptions(int argc, char** argv, AppOptions& out) 
     std::string_view v;
     if (arg == "--headless") {
       out.headless = true;
+    } else if (arg == "--fullscreen") {
+      out.fullscreen = true;
+    } else if (arg == "--size") {
+      if (!value(v) || !(out.size = ParseFrameSize(v)))
+        return "--size needs WIDTHxHEIGHT in pixels (16 to 16384 each), such as 1024x768";
     } else if (arg == "--hash") {
       out.hash = true;
     } else if (arg == "--dump-types") {

@@ -21,6 +21,8 @@
 #include "engine/platform/headless/live_script_ports.h"
 #include "engine/platform/headless/script_runner.h"
 #include "engine/platform/headless/state_hash.h"
+#include "engine/platform/sdl/full_screen_key.h"
+#include "engine/platform/sdl/program_folder.h"
 #include "engine/platform/sdl/sdl_main_loop.h"
 #include "engine/platform/sdl/sdl_window.h"
 #include "engine/prefs/data_folder.h"
@@ -29,13 +31,19 @@
 
 namespace {
 
-constexpr int kScreenWidth = 1280;
-constexpr int kScreenHeight = 720;
 constexpr int kDefaultHeadlessFrames = 600;
 
+// The content: the one named on the command line or in the environment, else
+// the one installed beside the program, else the build's own.
 std::filesystem::path AssetsFolder(const app::AppOptions& options) {
   if (options.assetsDir) return *options.assetsDir;
   if (const char* env = std::getenv("STORYBOOK_ASSETS")) return env;
+  if (std::optional<std::filesystem::path> program = engine::ProgramFolder()) {
+    std::filesystem::path installed = (*program / STORYBOOK_ASSETS_FROM_PROGRAM).lexically_normal();
+    std::error_code error;
+    if (std::filesystem::is_regular_file(installed / "scenes" / "build.json", error))
+      return installed;
+  }
   return STORYBOOK_ASSETS_DIR;
 }
 
@@ -55,8 +63,18 @@ void PrintHash(engine::Runtime& runtime, const app::AppOptions& options) {
   if (options.hash) std::cout << "storybook: state hash " << engine::StateHashText(runtime) << "\n";
 }
 
+engine::SdlWindow::Options WindowOptions(const app::AppOptions& options) {
+  engine::SdlWindow::Options window;
+  app::FrameSize size = options.size.value_or(app::FrameSize{});
+  window.width = size.width;
+  window.height = size.height;
+  window.fullscreen = options.fullscreen || engine::FullScreenChosen();
+  return window;
+}
+
 int RunHeadless(engine::Runtime& runtime, const app::AppOptions& options) {
-  auto render = engine::RenderService::CreateOffscreen(kScreenWidth, kScreenHeight);
+  app::FrameSize size = options.size.value_or(app::FrameSize{});
+  auto render = engine::RenderService::CreateOffscreen(size.width, size.height);
   engine::RenderService* screen = render.get();
   app::InstallServices(runtime, std::move(render), nullptr);
   Storybook::BackKey::Install(runtime);
@@ -111,7 +129,9 @@ int Run(const app::AppOptions& options) {
     std::cout << engine::ListTypes(engine::Registry::Instance()).dump(2) << "\n";
     return 0;
   }
-  engine::Resources::Mount(std::make_shared<engine::DiskFileSystem>(AssetsFolder(options)));
+  std::filesystem::path content = AssetsFolder(options);
+  engine::Log::Info("Content from " + content.string());
+  engine::Resources::Mount(std::make_shared<engine::DiskFileSystem>(content));
   // An unusable folder is reported once; the run goes on with its choices
   // kept until it ends.
   engine::DataFolder::SetPath(engine::DataFolder::Resolve(options.dataDir));
@@ -128,7 +148,7 @@ int Run(const app::AppOptions& options) {
 
   std::unique_ptr<engine::SdlWindow> window;
   if (!options.headless) {
-    if (DisplayAvailable()) window = engine::SdlWindow::Open();
+    if (DisplayAvailable()) window = engine::SdlWindow::Open(WindowOptions(options));
     if (!window)
       engine::Log::Warning("No display for a window: running headless on the virtual clock");
   }

@@ -8,7 +8,8 @@
 #     scene for a few seconds and a screenshot of it.
 set -eu
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
-"$ROOT/tools/build.sh"
+# Only what runs: the storybook and its content (tools/test.sh builds the rest).
+"$ROOT/tools/build.sh" storybook
 BIN="$ROOT/build/app/storybook"
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ "${STORYBOOK_HEADLESS:-0}" != "1" ]; then
   exec "$BIN" "$@"

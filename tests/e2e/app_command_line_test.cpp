@@ -1,6 +1,9 @@
 // The executable as a user or a script meets it: exit status and messages.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "tests/e2e/scripted_app.h"
 #include "tests/support/run_app.h"
 #include "tests/support/runtime_fixture.h"
 
@@ -32,6 +35,24 @@ TEST_F(AppCommandLineTest, WrongOptionsPrintTheUsage) {
   testsupport::AppRun run = Run({"--frames", "many"});
   EXPECT_EQ(run.exitCode, 2) << run.output;
   EXPECT_NE(run.output.find("--script"), std::string::npos) << run.output;
+}
+
+TEST_F(AppCommandLineTest, SizeSetsTheHeadlessFrameAndRefusesWhatIsNoSize) {
+  std::filesystem::path script = data_ / "look.json";
+  std::ofstream(script) << R"({"steps": [{"frames": 2}, {"screenshot": "frame"}]})";
+  testsupport::AppRun run =
+      Run({"--size", "1024x768", "--script", script.string(), "--screenshots", data_.string()});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  e2e::Surface frame = e2e::LoadRgba(data_ / "frame.png");
+  ASSERT_TRUE(frame);
+  EXPECT_EQ(frame->w, 1024);
+  EXPECT_EQ(frame->h, 768);
+
+  for (const char* wrong : {"1024", "1024x", "x768", "0x600", "wide", "1024x768x2", "20000x600"}) {
+    testsupport::AppRun refused = Run({"--size", wrong, "--frames", "1"});
+    EXPECT_EQ(refused.exitCode, 2) << wrong << ": " << refused.output;
+    EXPECT_NE(refused.output.find("--size needs"), std::string::npos) << wrong;
+  }
 }
 
 }  // namespace

@@ -956,6 +956,71 @@ def star(w=128):
                f'<path d="M56 82 C 60 88 68 88 72 82" fill="none" stroke="{INK}" stroke-width="4" stroke-linecap="round"/>\n')
 
 
+# ---------------------------------------------------------------- the program's own pictures
+
+
+def open_book(cx, top, w, h, cover="#ef5b8f", cover_dark="#c93f6f"):
+    """An open book seen from the front: two paper pages bowed at the spine over a cover."""
+    half, sag = w / 2, h * 0.08
+    left = (f"M{f(cx)} {f(top + sag)} C {f(cx - half * 0.4)} {f(top - sag)} {f(cx - half * 0.8)} {f(top - sag)} "
+            f"{f(cx - half)} {f(top)} L{f(cx - half)} {f(top + h)} C {f(cx - half * 0.8)} {f(top + h - 2 * sag)} "
+            f"{f(cx - half * 0.4)} {f(top + h - 2 * sag)} {f(cx)} {f(top + h)} Z")
+    right = (f"M{f(cx)} {f(top + sag)} C {f(cx + half * 0.4)} {f(top - sag)} {f(cx + half * 0.8)} {f(top - sag)} "
+             f"{f(cx + half)} {f(top)} L{f(cx + half)} {f(top + h)} C {f(cx + half * 0.8)} {f(top + h - 2 * sag)} "
+             f"{f(cx + half * 0.4)} {f(top + h - 2 * sag)} {f(cx)} {f(top + h)} Z")
+    lines = "".join(
+        f'<path d="M{f(cx + side * half * 0.18)} {f(top + h * y)} L{f(cx + side * half * 0.82)} {f(top + h * y - sag * 0.6)}" '
+        f'stroke="{PAPER_EDGE}" stroke-width="{f(h * 0.045)}" stroke-linecap="round"/>'
+        for side in (-1, 1) for y in (0.42, 0.6, 0.78))
+    return (f'<rect x="{f(cx - half - w * 0.04)}" y="{f(top + h * 0.08)}" width="{f(w * 1.08)}" height="{f(h * 1.0)}" '
+            f'rx="{f(h * 0.08)}" fill="{cover_dark}" stroke="{INK}" stroke-width="{f(w * 0.025)}"/>\n'
+            + outlined(f'<path d="{left}" fill="{PAPER}"/><path d="{right}" fill="{PAPER}"/>', f(w * 0.025))
+            + lines + "\n")
+
+
+def program_icon():
+    """The storybook's icon on a desktop: an open book with a smiling star over it."""
+    w = 256
+    defs = linear("icon_sky", [(0, SKY_TOP, None), (1, SKY_LOW, None)])
+    star_d = star_path(128, 78, 50, 23, 5)
+    body = (f'<rect x="8" y="8" width="240" height="240" rx="52" fill="url(#icon_sky)" stroke="{INK}" stroke-width="8"/>\n'
+            f'<path d="M8 190 C 70 170 180 176 248 196 L248 196 L248 196 C 248 224 226 248 196 248 L60 248 '
+            f'C 30 248 8 224 8 196 Z" fill="{GRASS}" stroke="{INK}" stroke-width="6" stroke-linejoin="round"/>\n'
+            + open_book(128, 126, 176, 84)
+            + f'<path d="{star_d}" fill="{SUN}" stroke="{INK}" stroke-width="7" stroke-linejoin="round"/>\n'
+            f'<circle cx="117" cy="80" r="5" fill="{INK}"/><circle cx="139" cy="80" r="5" fill="{INK}"/>\n'
+            f'<path d="M119 92 C 124 98 132 98 137 92" fill="none" stroke="{INK}" stroke-width="4" stroke-linecap="round"/>\n'
+            + sparkle(56, 60, 0.9) + sparkle(204, 52, 0.7))
+    return svg(w, w, body, defs)
+
+
+def device(cx, cy, long_side, upright, screen):
+    """A rounded phone or tablet, upright or on its side, with `screen` drawn inside it."""
+    w, h = (long_side * 0.56, long_side) if upright else (long_side, long_side * 0.56)
+    x, y, r = cx - w / 2, cy - h / 2, long_side * 0.09
+    inset = long_side * 0.06
+    return (f'<rect x="{f(x)}" y="{f(y + 8)}" width="{f(w)}" height="{f(h)}" rx="{f(r)}" fill="#000000" opacity="0.14"/>\n'
+            f'<rect x="{f(x)}" y="{f(y)}" width="{f(w)}" height="{f(h)}" rx="{f(r)}" fill="#5b6fa8" stroke="{INK}" stroke-width="8"/>\n'
+            f'<rect x="{f(x + inset)}" y="{f(y + inset)}" width="{f(w - 2 * inset)}" height="{f(h - 2 * inset)}" '
+            f'rx="{f(r * 0.5)}" fill="{SKY_LOW}" stroke="{INK}" stroke-width="5"/>\n'
+            + screen(cx, cy, w - 2 * inset, h - 2 * inset))
+
+
+def turn_device():
+    """Shown while the screen stands upright: the device turning onto its side, where the book fits."""
+    w, h = 640, 640
+    tilted = device(200, 300, 250, True, lambda cx, cy, sw, sh: open_book(cx, cy - sh * 0.1, sw * 0.7, sw * 0.3))
+    turned = device(462, 360, 250, False, lambda cx, cy, sw, sh: open_book(cx, cy - sh * 0.22, sw * 0.62, sh * 0.5))
+    arc = "M170 120 C 260 40 420 60 470 180"
+    arrow = (f'<path d="{arc}" fill="none" stroke="{INK}" stroke-width="26" stroke-linecap="round"/>\n'
+             f'<path d="{arc}" fill="none" stroke="{SUN}" stroke-width="14" stroke-linecap="round"/>\n'
+             f'<path d="M440 176 L486 214 L500 152 Z" fill="{SUN}" stroke="{INK}" stroke-width="7" stroke-linejoin="round"/>\n')
+    body = (f'<circle cx="320" cy="330" r="300" fill="#fff8ea" stroke="{INK}" stroke-width="8"/>\n'
+            + f'<g opacity="0.55">\n{tilted}</g>\n' + turned + arrow
+            + sparkle(560, 520, 1.1) + sparkle(96, 520, 0.8))
+    return svg(w, h, body)
+
+
 PICTURES = {
     "pictures/storybook/basquete/book1_spread1.svg": spread1,
     "pictures/storybook/basquete/book1_spread2.svg": spread2,
@@ -980,6 +1045,8 @@ PICTURES = {
     "pictures/ui/retb.svg": lambda: blank_card(144, 96),
     "pictures/ui/star.svg": star,
     "sprite_sheets/RetBTMP.svg": lambda: blank_card(144, 96),
+    "pictures/program/icon.svg": program_icon,
+    "pictures/program/turn_device.svg": turn_device,
 }
 
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/platform/sdl/frame_pacing.h"
+#include "engine/platform/sdl/full_screen_key.h"
 #include "engine/platform/sdl/sdl_window.h"
 #include "engine/render/render_service.h"
 #include "engine/ui/input.h"
@@ -117,14 +118,12 @@ void RunWindowLoop(Runtime& runtime, SdlWindow& window, int maxFrames) {
     // Sleep until input or until the next frame is due, whichever comes first.
     SDL_Event event;
     int waitMs = WaitMilliseconds(wait);
-    if (waitMs > 0 && SDL_WaitEventTimeout(&event, waitMs)) {
-      window.HandleEvent(event);
-      quit = FeedSdlEvent(event, window) || quit;
-    }
-    while (SDL_PollEvent(&event)) {
-      window.HandleEvent(event);
-      quit = FeedSdlEvent(event, window) || quit;
-    }
+    auto handle = [&](const SDL_Event& e) {
+      window.HandleEvent(e);
+      if (!HandleFullScreenKey(e, window)) quit = FeedSdlEvent(e, window) || quit;
+    };
+    if (waitMs > 0 && SDL_WaitEventTimeout(&event, waitMs)) handle(event);
+    while (SDL_PollEvent(&event)) handle(event);
     uint64_t now = SDL_GetPerformanceCounter();
     double elapsed = static_cast<double>(now - frameStart) / frequency;
     frameStart = now;

@@ -20,7 +20,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options) {
   // A phone's back key reaches the app as a key instead of closing it.
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
   Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI |
-                 (options.resizable ? static_cast<Uint32>(SDL_WINDOW_RESIZABLE) : 0u);
+                 (options.resizable ? static_cast<Uint32>(SDL_WINDOW_RESIZABLE) : 0u) |
+                 (options.fullscreen ? static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP) : 0u);
   w->window_ =
       SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                        std::max(1, options.width), std::max(1, options.height), flags);
@@ -60,10 +61,11 @@ std::string SdlWindow::rendererName() const {
 }
 
 Vec2 SdlWindow::outputSize() const {
+  // The window's own pixels: the renderer's output size would be the kept
+  // frame's while that is the render target, so a resize would go unseen and
+  // the old frame would be stretched over the new shape.
   int w = 0, h = 0;
-  if (renderer_ && SDL_GetRendererOutputSize(renderer_, &w, &h) == 0)
-    return {static_cast<float>(w), static_cast<float>(h)};
-  if (window_) SDL_GetWindowSize(window_, &w, &h);
+  if (window_) SDL_GetWindowSizeInPixels(window_, &w, &h);
   return {static_cast<float>(w), static_cast<float>(h)};
 }
 
@@ -74,6 +76,22 @@ double SdlWindow::displayPeriod() const {
       mode.refresh_rate <= 500)
     return 1.0 / mode.refresh_rate;
   return 1.0 / 60.0;
+}
+
+bool SdlWindow::fullscreen() const {
+  return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+bool SdlWindow::SetFullscreen(bool on) {
+  if (!window_) return false;
+  // The desktop's own resolution: no mode switch, and the frame keeps its shape.
+  if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    Log::Warning(std::string("Could not change to or from full screen: ") + SDL_GetError());
+    return false;
+  }
+  SyncSize();
+  if (service_) service_->RequestRedraw();
+  return true;
 }
 
 std::unique_ptr<RenderService> SdlWindow::CreateRenderService() {

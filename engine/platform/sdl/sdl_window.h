@@ -23,6 +23,8 @@ class SdlWindow {
     int width = 1280;
     int height = 720;
     bool resizable = true;
+    /// Cover the whole display (at its own resolution) instead of a window.
+    bool fullscreen = false;
     /// Wait for the display's refresh when presenting.
     bool vsync = true;
     /// Refuse the accelerated renderer (for comparisons and broken drivers).
@@ -47,6 +49,11 @@ class SdlWindow {
   /// Seconds between the refreshes of the display showing the window (1/60
   /// when the display does not say).
   [[nodiscard]] double displayPeriod() const;
+
+  [[nodiscard]] bool fullscreen() const;
+  /// Covers the display, or goes back to the window it was; false (logged)
+  /// when the display refuses.
+  bool SetFullscreen(bool on);
 
   /// A render service drawing into this window; the window keeps its screen
   /// size in step with resizes. The window must outlive it.

@@ -9,7 +9,9 @@
 #include <cstring>
 #include <memory>
 
+#include "engine/platform/sdl/full_screen_key.h"
 #include "engine/platform/sdl/sdl_window.h"
+#include "engine/prefs/preferences.h"
 #include "engine/render/canvas.h"
 #include "engine/render/image.h"
 #include "engine/render/mask.h"
@@ -63,7 +65,9 @@ TEST_F(SdlWindowTest, OpensAtTheDefaultSizeAndFollowsResizes) {
   event.window.data1 = 800;
   event.window.data2 = 600;
   EXPECT_TRUE(window_->HandleEvent(event));
-  EXPECT_EQ(service.screenSize(), window_->outputSize());
+  // The new size, not the kept frame's (the render target's) old one.
+  EXPECT_EQ(window_->outputSize(), Vec2(800, 600));
+  EXPECT_EQ(service.screenSize(), Vec2(800, 600));
   EXPECT_TRUE(service.needsRedraw());
   // The canvas keeps the reference area on the new shape.
   float scale = std::min(service.screenSize().x / 1280, service.screenSize().y / 720);
@@ -163,3 +167,25 @@ TEST(SdlWindowSoftware, CanBeAskedForTheSoftwareRenderer) {
 }
 
 }  // namespace
+
+TEST_F(SdlWindowTest, F11SwitchesFullScreenAndTheChoiceIsKept) {
+  EXPECT_FALSE(FullScreenChosen());
+  SDL_Event f11{};
+  f11.type = SDL_KEYDOWN;
+  f11.key.keysym.sym = SDLK_F11;
+  SDL_Event held = f11;
+  held.key.repeat = 1;
+  SDL_Event other = f11;
+  other.key.keysym.sym = SDLK_a;
+
+  EXPECT_FALSE(HandleFullScreenKey(other, *window_));
+  EXPECT_TRUE(HandleFullScreenKey(f11, *window_));
+  EXPECT_TRUE(window_->fullscreen());
+  EXPECT_TRUE(FullScreenChosen());
+  // A held key's repeats are no new presses.
+  EXPECT_TRUE(HandleFullScreenKey(held, *window_));
+  EXPECT_TRUE(window_->fullscreen());
+  EXPECT_TRUE(HandleFullScreenKey(f11, *window_));
+  EXPECT_FALSE(window_->fullscreen());
+  EXPECT_EQ(Preferences::GetInt(kFullScreenPreference, -1), 0);
+}
