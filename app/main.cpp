@@ -27,7 +27,9 @@
 #include "engine/platform/sdl/sdl_window.h"
 #include "engine/prefs/data_folder.h"
 #include "game/presentation/back_key.h"
+#include "game/presentation/press_gate.h"
 #include "game/register_game_types.h"
+#include "game/storybook/story_progress.h"
 
 namespace {
 
@@ -76,8 +78,10 @@ int RunHeadless(engine::Runtime& runtime, const app::AppOptions& options) {
   app::FrameSize size = options.size.value_or(app::FrameSize{});
   auto render = engine::RenderService::CreateOffscreen(size.width, size.height);
   engine::RenderService* screen = render.get();
+  Storybook::PressGate::Install(runtime);
   app::InstallServices(runtime, std::move(render), nullptr);
   Storybook::BackKey::Install(runtime);
+  Storybook::StoryProgressKeeper::Install(runtime);
   if (!options.script) {
     if (!LoadFirstScene(runtime, options.scene)) return 1;
     engine::HeadlessClock clock(options.frameSeconds);
@@ -112,8 +116,10 @@ int RunHeadless(engine::Runtime& runtime, const app::AppOptions& options) {
 int RunInWindow(engine::Runtime& runtime, const app::AppOptions& options,
                 engine::SdlWindow& window) {
   auto audio = engine::MixerAudioDevice::Open();
+  Storybook::PressGate::Install(runtime);
   app::InstallServices(runtime, window.CreateRenderService(), std::move(audio));
   Storybook::BackKey::Install(runtime);
+  Storybook::StoryProgressKeeper::Install(runtime);
   std::shared_ptr<void> trace;
   if (auto* render = runtime.GetService<engine::RenderService>())
     trace = app::StartWindowTrace(runtime, *render);

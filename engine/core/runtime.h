@@ -75,6 +75,8 @@ class Runtime {
   /// Loads a requested scene now (frame step 1; also for tests and start-up).
   /// False when a load was requested and its content could not be built.
   bool ApplyPendingLoad();
+  /// A load was asked for and has not happened yet.
+  [[nodiscard]] bool loadPending() const { return pendingLoad_.has_value(); }
   [[nodiscard]] Scene& activeScene() { return *activeScene_; }
   [[nodiscard]] Scene& persistentScene() { return *persistentScene_; }
   /// Notified after every completed load, once the objects are switched on.

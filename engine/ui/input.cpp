@@ -17,6 +17,7 @@ struct State {
   bool wentDown = false;
   bool wentUp = false;
   bool downFirst = true;
+  bool discarded = false;  // the press in progress reads as none
   std::array<bool, kKeyCount> keysDown{};
   std::string text;
 };
@@ -32,13 +33,13 @@ Vec2 Input::pointerPosition() {
   return state().position;
 }
 bool Input::GetPointerDown() {
-  return state().wentDown;
+  return state().wentDown && !state().discarded;
 }
 bool Input::GetPointer() {
-  return state().held;
+  return state().held && !state().discarded;
 }
 bool Input::GetPointerUp() {
-  return state().wentUp;
+  return state().wentUp && !state().discarded;
 }
 bool Input::pointerMoved() {
   return !(state().position == state().positionAtFrameStart);
@@ -69,12 +70,27 @@ void Input::FeedPointer(Vec2 screen, bool down) {
   State& s = state();
   s.position = screen;
   if (down && !s.held) {
+    // A new press: whatever was discarded has ended.
+    if (!s.wentDown) s.discarded = false;
     s.wentDown = true;
   } else if (!down && s.held) {
     if (!s.wentDown) s.downFirst = false;
     s.wentUp = true;
   }
   s.held = down;
+}
+
+void Input::DiscardPress() {
+  State& s = state();
+  if (s.held || s.wentDown || s.wentUp) s.discarded = true;
+}
+
+bool Input::pressBeganThisFrame() {
+  return state().wentDown;
+}
+
+bool Input::pressDiscarded() {
+  return state().discarded;
 }
 
 void Input::FeedKeyDown(Key key) {

@@ -41,6 +41,16 @@ class Input {
   static void FeedPointer(Vec2 screen, bool down);
   static void FeedKeyDown(Key key);
   static void FeedText(std::string_view text);
+  /// The press in progress (held now, or down or up this frame) belongs to
+  /// nothing: until the pointer is released and pressed again it reads as no
+  /// press at all, so a tap that began before a screen was ready does nothing
+  /// there. No effect while nothing is pressed.
+  static void DiscardPress();
+  /// The pointer went down during this frame, whether or not that press was
+  /// discarded (the rhythm of a child's taps counts every one).
+  [[nodiscard]] static bool pressBeganThisFrame();
+  /// The press in progress was discarded.
+  [[nodiscard]] static bool pressDiscarded();
   /// Back to the start-up state (nothing held, nothing typed); for tests.
   static void Reset();
 

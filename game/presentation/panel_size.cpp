@@ -45,6 +45,7 @@ void _PanelSize::Prepare() {
   if (engine::Image* content = ContentToSize.Get()) {
     SizeInicial = content->transform().localScale();
     content->transform().SetLocalScale({0, 0, 0});
+    content->object().SetActive(false);
   } else {
     engine::Log::Error("_PanelSize: ContentToSize não foi definido", this);
   }
@@ -56,6 +57,8 @@ void _PanelSize::Open() {
   Prepare();
   _OnInitOpen.Emit();
   IsPanelOpen = true;
+  opened_ = false;
+  ShowContent(true);
   if (engine::Image* background = BackGround.Get()) background->SetEnabled(true);
   if (ScrollAntibug) StartRoutine(SetarScroolToTop(), kScrollRoutine);
   PlayEffect(Click);
@@ -71,6 +74,7 @@ void _PanelSize::Open() {
 
 void _PanelSize::ActionsOpen() {
   ActiveButtons(true);
+  opened_ = IsPanelOpen;
   StopRoutine(kScrollRoutine);
   _OnEndOpen.Emit();
 }
@@ -80,6 +84,7 @@ void _PanelSize::Close() {
   _OnInitClose.Emit();
   ChangeGameState(false);
   IsPanelOpen = false;
+  opened_ = false;
   PlayEffect(Click);
   ActiveButtons(false);
   if (engine::Image* background = BackGround.Get()) {
@@ -94,8 +99,18 @@ void _PanelSize::Close() {
   }
   SizeUI
       ->Set(
-          ContentToSize.Get(), Tempo, 0, CurvaClose, [this] { _OnEndClose.Emit(); }, true, true)
+          ContentToSize.Get(), Tempo, 0, CurvaClose,
+          [this] {
+            // An Open that cut the closing short keeps the content shown.
+            if (!IsPanelOpen) ShowContent(false);
+            _OnEndClose.Emit();
+          },
+          true, true)
       ->Do();
+}
+
+void _PanelSize::ShowContent(bool shown) {
+  if (engine::Image* content = ContentToSize.Get()) content->object().SetActive(shown);
 }
 
 void _PanelSize::ActiveButtons(bool Ativar) {
@@ -142,6 +157,7 @@ void _PanelSize::Describe(engine::ComponentType<_PanelSize>& type) {
       .Field("Click", &_PanelSize::Click)
       .Field("ScrollAntibug", &_PanelSize::ScrollAntibug)
       .Field("ButtonsActive", &_PanelSize::ButtonsActive)
+      .Field("BackKeyPresses", &_PanelSize::BackKeyPresses)
       .Operation("Open", &_PanelSize::Open)
       .Operation("Close", &_PanelSize::Close);
 }

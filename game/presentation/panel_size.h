@@ -55,6 +55,9 @@ class _PanelSize : public engine::Component {
   // Buttons that work only while the panel is fully open; the panel's own
   // buttons are added when it is created.
   std::vector<engine::Ref<engine::Button>> ButtonsActive;
+  // The button the back key presses while this panel is open (a result
+  // panel's way on); absent, the back key closes the panel.
+  engine::Ref<engine::Button> BackKeyPresses;
   // Called first thing in Open, at the end of opening, first thing in Close
   // and at the end of closing; other components connect to them.
   engine::Signal<> _OnInitOpen;
@@ -70,6 +73,9 @@ class _PanelSize : public engine::Component {
   void OnCreate() override;
   void OnStart() override;
 
+  // Fully open: the opening has ended and no closing has begun.
+  [[nodiscard]] bool fullyOpen() const { return IsPanelOpen && opened_; }
+
  private:
   // The start's set-up; also run by an Open or Close that comes first.
   void Prepare();
@@ -81,6 +87,10 @@ class _PanelSize : public engine::Component {
   std::unique_ptr<CL_Anim> FadeUI;
   std::unique_ptr<CL_Anim> SizeUI;
   engine::Vec3 SizeInicial;
+  bool opened_ = false;
+  // The content is switched off while the panel is closed, so its buttons
+  // take no press and a script can wait for them to show.
+  void ShowContent(bool shown);
 };
 
 // Locks the button on its own object while Panel is up: from the start of

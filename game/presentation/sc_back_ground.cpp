@@ -30,7 +30,13 @@ void SC_BackGround::_Init() {
   StartWith.Invoke();
 }
 
+bool SC_BackGround::Covers() const {
+  const engine::Image* cover = MyMaskGraphic.Get();
+  return cover && cover->isActiveAndEnabled() && cover->color().a > 0;
+}
+
 void SC_BackGround::_LoadScene(std::string NomeDaCena) {
+  leaving_ = true;
   // The scene is about to go: the buttons stay locked.
   for (engine::Button* button : engine::Runtime::Current().FindAll<engine::Button>()) {
     if (button->interactable) lockedButtons_.emplace_back(button);
@@ -60,6 +66,7 @@ engine::Routine SC_BackGround::StayWhenNotLeft() {
 }
 
 void SC_BackGround::StayInScene() {
+  leaving_ = false;
   // Left covered and locked, the reader would face a closed screen for good.
   Ax_Fade->Set(MyMaskGraphic.Get(), FadeIn, 0, Curva, {}, true, true)->Do();
   for (const engine::Ref<engine::Button>& locked : lockedButtons_)

@@ -54,6 +54,11 @@ class SC_BackGround : public engine::Component {
   void OnCreate() override;
   void OnStart() override;
 
+  // The cover shows, at any opacity: the scene is fading in or out.
+  [[nodiscard]] bool Covers() const;
+  // A change of scene was asked for and this scene is still here.
+  [[nodiscard]] bool leaving() const { return leaving_; }
+
  private:
   // A frame after asking for the load: still here means the load failed.
   engine::Routine StayWhenNotLeft();
@@ -62,6 +67,7 @@ class SC_BackGround : public engine::Component {
   std::unique_ptr<CL_Anim> Ax_Fade;
   // The buttons _LoadScene locked, given back if the scene does not change.
   std::vector<engine::Ref<engine::Button>> lockedButtons_;
+  bool leaving_ = false;
 };
 
 }  // namespace Storybook

@@ -15,6 +15,7 @@
 #include "engine/render/rich_text_label.h"
 #include "engine/render/text_utf8.h"
 #include "engine/ui/ui_space.h"
+#include "game/presentation/press_gate.h"
 #include "game/storybook/sc_writing_tp.h"
 
 namespace Storybook {
@@ -93,10 +94,18 @@ engine::Routine BookScript_ClickOptions::Appear() {
   }
   transform().SetLocalScale(shownScale_);
   takesPresses_ = true;
+  shownAt_ = engine::Runtime::Current().time().realTime();
+}
+
+bool BookScript_ClickOptions::Deliberate() const {
+  // Taps that hurried the text on keep coming for a moment after the cards
+  // show; only a stream of presses that began once they stood there chooses.
+  const PressGate* gate = PressGate::Find();
+  return !gate || gate->streamBegan() >= shownAt_;
 }
 
 void BookScript_ClickOptions::OnPointerDown(engine::PointerEventData& /*data*/) {
-  Pressing = takesPresses_;
+  Pressing = takesPresses_ && Deliberate();
 }
 
 void BookScript_ClickOptions::OnPointerMove(engine::PointerEventData& data) {

@@ -49,7 +49,8 @@ class BookScript_ClickOptions : public engine::Component,
   // Shown: the card grows into place and takes presses only once it stands
   // there, so a tap meant for the text it opens over chooses nothing.
   void OnSwitchOn() override;
-  // A press on a card still appearing is no press on it.
+  // A press on a card still appearing is no press on it, nor is one of a
+  // stream of taps that began before the card stood in place.
   void OnPointerDown(engine::PointerEventData& data) override;
   // The card follows the pointer in its canvas's plane while pressed.
   void OnPointerMove(engine::PointerEventData& data) override;
@@ -73,6 +74,7 @@ class BookScript_ClickOptions : public engine::Component,
   // The last character of word (empty for an empty word).
   [[nodiscard]] std::string GetLastString(const std::string& word) const;
   void FollowPointer(engine::Vec2 screenPoint);
+  [[nodiscard]] bool Deliberate() const;
   void Choose();
   engine::Routine Appear();
 
@@ -83,6 +85,7 @@ class BookScript_ClickOptions : public engine::Component,
   bool warnedNoCanvas_ = false;
   bool takesPresses_ = false;
   bool appearedOnce_ = false;
+  double shownAt_ = 0;  // real time at which the card took its place
   engine::Vec3 shownScale_{1, 1, 1};
 };
 

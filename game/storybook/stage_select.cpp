@@ -13,6 +13,7 @@
 #include "engine/render/text_graphic.h"
 #include "game/core/extensions/go_ext.h"
 #include "game/presentation/sc_call_scene.h"
+#include "game/storybook/resume_choice.h"
 
 namespace Storybook {
 namespace {
@@ -73,7 +74,8 @@ void QZ_StageSelect::SetPicture(std::shared_ptr<engine::Sprite> img) {
 }
 
 void RegisterStageSelectTypes(engine::Registry& registry) {
-  registry.Add<SO_StageSelect, Sc_PreencherStageSelect, QZ_StageSelect>();
+  registry.Add<SO_StageSelect, Sc_PreencherStageSelect, QZ_StageSelect, StageEntryOpener,
+               ResumeChoice, StoryEndReached>();
 }
 
 void RegisterStageSelectTypes() {

@@ -284,6 +284,8 @@ TEST_F(BadInputTest, AFadeTowardsABrokenSceneGivesTheCurrentSceneBack) {
     {"tap": "Canvas/Proxima"},
     {"wait": 2},
     {"expect": {"scene": "Fade_Demo_A", "log": "Fade_Demo_B"}},
+    {"comment": "The cover lifts again; a press takes effect once it has gone."},
+    {"wait": 0.5},
     {"tap": "Canvas/MostrarEstrela"},
     {"expect": {"object": "Canvas/Estrela", "active": true}}
   ])js"),

@@ -78,8 +78,10 @@ TEST_F(DataFolderRoadTest, AnUnusableFolderIsReportedOnceAndTheChosenLanguageHol
   std::ofstream(root_ / "a-file") << "not a folder";
   json steps = kChooseEnglish;
   // The stage list and a book part later in the same run stay in English.
+  steps.push_back({{"wait", 0.7}});
   steps.push_back({{"tap", "Canvas/Lista/StageEntry(Clone)"}});
   steps.push_back({{"waitUntil", {{"scene", "Basquete_Book_1"}}}, {"timeout", 2}});
+  steps.push_back({{"wait", 0.8}});
   steps.push_back({{"key", "Escape"}});
   steps.push_back({{"waitUntil", {{"scene", "StageSelect"}}}, {"timeout", 3}});
   steps.push_back({{"wait", 0.3}});

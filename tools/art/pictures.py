@@ -926,6 +926,22 @@ def arrow_button():
                         f'<path d="{d}" fill="#ffffff" stroke="{INK}" stroke-width="5" stroke-linejoin="round"/>\n')
 
 
+def resume_button():
+    """Go on from where the reader was: a big play triangle on green."""
+    d = "M46 32 L90 58 L46 84 Z"
+    return round_button("#8acb4f", "#5fa83a",
+                        f'<path d="{d}" fill="#ffffff" stroke="{INK}" stroke-width="5" stroke-linejoin="round"/>\n')
+
+
+def restart_button():
+    """Back to the first page: a bar and a triangle pointing to it, on orange."""
+    bar = '<rect x="32" y="34" width="14" height="48" rx="4"'
+    d = "M86 34 L86 82 L50 58 Z"
+    return round_button("#f7a23b", "#d9822a",
+                        f'{bar} fill="#ffffff" stroke="{INK}" stroke-width="5"/>\n'
+                        f'<path d="{d}" fill="#ffffff" stroke="{INK}" stroke-width="5" stroke-linejoin="round"/>\n')
+
+
 def close_button():
     x = (f'<path d="M42 40 L78 76 M78 40 L42 76" stroke="{INK}" stroke-width="22" stroke-linecap="round"/>'
          f'<path d="M42 40 L78 76 M78 40 L42 76" stroke="#ffffff" stroke-width="11" stroke-linecap="round"/>\n')
@@ -1042,6 +1058,8 @@ PICTURES = {
     "pictures/ui/answer_card_alt.svg": lambda: answer_card("#7fd6c8", "#3fb6a8"),
     "pictures/ui/arrow.svg": arrow_button,
     "pictures/ui/close.svg": close_button,
+    "pictures/ui/resume.svg": resume_button,
+    "pictures/ui/restart.svg": restart_button,
     "pictures/ui/retb.svg": lambda: blank_card(144, 96),
     "pictures/ui/star.svg": star,
     "sprite_sheets/RetBTMP.svg": lambda: blank_card(144, 96),

@@ -53,13 +53,18 @@ def button(path, rect, sprite, text, calls, extra=(), size=36):
                           "components": label(text, size, "#ffffff", translated=True)}]}
 
 
-def panel(name, title, title_color, body_children, buttons):
-    """A pop-up panel: a dimming background and a body that grows from nothing."""
+def panel(name, title, title_color, body_children, buttons, back_key_presses=None):
+    """A pop-up panel: a dimming background and a body that grows from nothing. back_key_presses
+    names the button the back key presses while it is open (a result panel's way on); without
+    one the back key closes the panel."""
+    sizing = {"type": "_PanelSize", "Tempo": 0.45, "ValorDestino": 0.72, "ChangeStateGame": True,
+              "BackGround": f"{name}/Escurecer", "ContentToSize": f"{name}/Conteudo",
+              "CurvaOpen": OPEN_CURVE, "CurvaClose": "easeInOut", "Click": "sounds/click"}
+    if back_key_presses:
+        sizing["BackKeyPresses"] = f"{name}/Conteudo/{back_key_presses}"
     return {"name": name,
             "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
-            "components": [{"type": "_PanelSize", "Tempo": 0.45, "ValorDestino": 0.72, "ChangeStateGame": True,
-                            "BackGround": f"{name}/Escurecer", "ContentToSize": f"{name}/Conteudo",
-                            "CurvaOpen": OPEN_CURVE, "CurvaClose": "easeInOut", "Click": "sounds/click"}],
+            "components": [sizing],
             "children": [
                 {"name": "Escurecer", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
                  "components": [{"type": "Image", "color": "#1a103000"}]},
@@ -85,14 +90,16 @@ def game_panels():
     row = {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5]}
     win = panel("Vitoria", "Muito bem!", "#e0602a", stars, [
         button("Vitoria/Conteudo/Continuar", dict(row, size=[340, 112], position=[0, -160]), "pictures/ui/button_green", "Continuar",
-               [call("Vitoria/Conteudo/Continuar", "Sc_CallScene", "_StartScene")], [scene_call()])])
+               [call("Vitoria/Conteudo/Continuar", "Sc_CallScene", "_StartScene")], [scene_call()])],
+        back_key_presses="Continuar")
     lose = panel("Derrota", "Quase lá!", "#2f978b", [
         {"name": "Bola", "rect": {"size": [150, 150], "position": [0, 50]},
          "components": [{"type": "Image", "sprite": PICS + "ball", "preserveAspect": True, "raycastTarget": False}]}], [
         button("Derrota/Conteudo/DeNovo", dict(row, size=[330, 112], position=[-172, -160]), "pictures/ui/button_green", "Tentar de novo",
                [call("Derrota/Conteudo/DeNovo", "Sc_CallScene", "_StartScene")], [scene_call(reload=True)], 30),
         button("Derrota/Conteudo/Historias", dict(row, size=[300, 112], position=[172, -160]), "pictures/ui/button", "Histórias",
-               [call("Derrota/Conteudo/Historias", "Sc_CallScene", "_StartScene")], [scene_call("StageSelect")])])
+               [call("Derrota/Conteudo/Historias", "Sc_CallScene", "_StartScene")], [scene_call("StageSelect")])],
+        back_key_presses="Historias")
     pause = panel("Pausa", "Pausa", "#3b2417", [], [
         button("Pausa/Conteudo/Continuar", dict(row, size=[420, 100], position=[0, 50]), "pictures/ui/button_green", "Continuar",
                [call("Pausa", "_PanelSize", "Close")]),

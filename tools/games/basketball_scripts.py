@@ -131,7 +131,7 @@ def level_script(level):
     n = level["level"]
     name = f"basquete_game_{n}"
     steps = win_level(level, name)
-    steps += [{"waitUntil": {"object": f"{PANELS}/Vitoria/Conteudo/Continuar", "active": True}, "timeout": 3},
+    steps += [{"waitUntil": {"object": f"{PANELS}/Vitoria/Conteudo/Continuar", "interactable": True}, "timeout": 3},
               {"wait": 2.0},
               {"screenshot": f"{name}_win"},
               {"tap": WIN_CONTINUE},
@@ -147,7 +147,7 @@ def lose_and_retry_script():
         steps += [drag_step(aim(level, 60, miss=4.5)), {"wait": 1},
                   {"waitUntil": {"object": "Bola(Clone)", "exists": False}, "timeout": 8}, {"wait": 0.3}]
     steps += [tries(0),
-              {"waitUntil": {"object": f"{PANELS}/Derrota/Conteudo/DeNovo", "active": True}, "timeout": 8},
+              {"waitUntil": {"object": f"{PANELS}/Derrota/Conteudo/DeNovo", "interactable": True}, "timeout": 8},
               {"wait": 0.8},
               {"screenshot": "basquete_game_lose"},
               {"tap": f"{PANELS}/Derrota/Conteudo/DeNovo"},

@@ -152,7 +152,7 @@ def play_level(n, rng, shots=None, misses=1):
     steps += more
     score = 20 * hits - 5 * misses
     steps += [{"expect": {"object": GAME.POINTS, "text": points(score, n)}},
-              {"waitUntil": {"object": f"{PANELS}/Vitoria/Conteudo/Continuar", "active": True}, "timeout": 2},
+              {"waitUntil": {"object": f"{PANELS}/Vitoria/Conteudo/Continuar", "interactable": True}, "timeout": 2},
               {"frames": 40}]
     return steps
 
@@ -199,7 +199,7 @@ def play_level_tail(n, rng):
     more, _ = press_steps(presses)
     return [{"expect": {"pref": "VeduvadLevel", "equals": n}}] + more + [
         {"expect": {"object": GAME.POINTS, "text": points(20 * hits, n)}},
-        {"waitUntil": {"object": f"{PANELS}/Vitoria/Conteudo/Continuar", "active": True}, "timeout": 2},
+        {"waitUntil": {"object": f"{PANELS}/Vitoria/Conteudo/Continuar", "interactable": True}, "timeout": 2},
         {"frames": 40}]
 
 

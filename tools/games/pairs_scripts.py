@@ -135,7 +135,7 @@ def play_level(n, rng, shots=None):
         if shots and shot_at == 0:
             steps += [{"frames": 20}, {"screenshot": f"{shots}_pair"}]
     steps += [{"expect": {"object": GAME.POINTS, "text": label(points, n)}},
-              {"waitUntil": {"object": f"{PANELS}/Vitoria/Conteudo/Continuar", "active": True}, "timeout": 2},
+              {"waitUntil": {"object": f"{PANELS}/Vitoria/Conteudo/Continuar", "interactable": True}, "timeout": 2},
               {"frames": 40}]
     return steps
 

@@ -211,7 +211,7 @@ def play_button(book):
                  {"target": "Canvas/Capa", "component": "SC_BackGround", "call": "_LoadScene",
                   "arg": book["next_scene"]}]},
             {"type": "BookScript_ShowButton"},
-        ],
+        ] + ([{"type": "StoryEndReached"}] if book["the_end"] else []),
         "children": [{
             "name": "Rotulo",
             "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, -14], "position": [0, 6]},

@@ -202,8 +202,15 @@ def stray_tap_does_not_decide():
         {"tap": card},
         {"expect": {"object": card, "active": True}},
         {"expect": {"pref": "Decisions", "equals": 0}},
-        {"wait": 0.4},
-        {"comment": "Once the cards stand, a tap chooses."},
+        {"comment": "Nor do the taps of a child hurrying on, three a second, once the cards stand."},
+    ]
+    for _ in range(6):
+        steps += [{"wait": 0.3}, {"tap": card}]
+    steps += [
+        {"expect": {"object": card, "active": True}},
+        {"expect": {"pref": "Decisions", "equals": 0}},
+        {"wait": 1.0},
+        {"comment": "After a calm moment, a tap chooses."},
         {"tap": card},
         {"expect": {"object": card, "active": False}},
         {"expect": {"pref": "Decisions", "equals": 1}},

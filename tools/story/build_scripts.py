@@ -228,9 +228,18 @@ def leaving(scene, total):
     ]
 
 
-def open_story(prefix, lang, first_launch=True):
-    """From the start of the app to the press on a story's entry in the stage list; `read_part` of
-    the story's first part goes on from there."""
+# The choice the stage list offers for a story left after its first part: start from the beginning.
+FROM_START = [
+    {"comment": "The story was left after its first part: the list asks, and the reader starts again."},
+    {"waitUntil": {"object": "Canvas/Retomar/DoInicio", "interactable": True}, "timeout": 2},
+    {"wait": 0.8},
+    {"tap": "Canvas/Retomar/DoInicio"},
+]
+
+
+def open_story(prefix, lang, first_launch=True, from_start=False):
+    """From the start of the app to the press on a story's entry in the stage list (and, with
+    from_start, the choice to start it again); `read_part` of the story's first part goes on from there."""
     entries = stage_entries()
     index = [p for p, _ in entries].index(prefix)
     steps = launch_steps(lang, first_launch) + [
@@ -238,14 +247,17 @@ def open_story(prefix, lang, first_launch=True):
         {"wait": 0.7},
     ]
     if index == 0:
-        return steps + [{"comment": f"The first entry is the {GAME[prefix]} story."},
-                        {"tap": "Canvas/Lista/StageEntry(Clone)"}]
-    return steps + [{"comment": f"The entry of the {GAME[prefix]} story."}, {"tap": STAGE_ENTRIES[index]}]
+        steps += [{"comment": f"The first entry is the {GAME[prefix]} story."},
+                  {"tap": "Canvas/Lista/StageEntry(Clone)"}]
+    else:
+        steps += [{"comment": f"The entry of the {GAME[prefix]} story."}, {"tap": STAGE_ENTRIES[index]}]
+    return steps + (FROM_START if from_start else [])
 
 
-def first_part_reading(scene, lang, first_launch=True, choice=None, screenshots=True, lift_left=False):
+def first_part_reading(scene, lang, first_launch=True, choice=None, screenshots=True, lift_left=False,
+                       from_start=False):
     """A story's first part read from the start of the app: the language, the stage list, the book."""
-    steps = open_story(story_sources.book(scene)["story"], lang, first_launch)
+    steps = open_story(story_sources.book(scene)["story"], lang, first_launch, from_start)
     part, total = read_part(scene, lang, choice, 0, lang if screenshots else None, lift_left)
     # The app's own start: the start-up scene, which goes on to the stage list by itself later.
     return {"scene": "Inicio", "seed": SEED, "steps": steps + part + leaving(scene, total)}
@@ -302,10 +314,11 @@ def main():
         scene_json.write(os.path.join(SCRIPTS, f"basquete_book_1_{lang}.json"),
                          first_part_reading("Basquete_Book_1", lang))
         scene_json.write(os.path.join(SCRIPTS, f"choose_language_{lang}.json"), choose_language(lang))
-    # A second reading on a later launch: the total starts again from 0 in the story's first part.
+    # A second reading on a later launch, started again from the stage list's choice: the total starts
+    # again from 0 in the story's first part.
     scene_json.write(os.path.join(SCRIPTS, "basquete_book_1_again.json"),
                      first_part_reading("Basquete_Book_1", "pt", first_launch=False, choice=1, screenshots=False,
-                                        lift_left=True))
+                                        lift_left=True, from_start=True))
     scene_json.write(os.path.join(SCRIPTS, "stage_list_opens_each_story.json"), stage_list_round())
     for scene in story_sources.book_names():
         if scene == "Basquete_Book_1":

@@ -5,6 +5,7 @@
 #include "engine/render/render_service.h"
 #include "engine/render/text_graphic.h"
 #include "engine/ui/input.h"
+#include "engine/ui/selectable.h"
 
 namespace engine {
 
@@ -44,6 +45,14 @@ std::optional<bool> LiveScriptPorts::ActiveOf(const std::string& path) {
   SceneObject* object = FindAnyObject(path);
   if (!object) return std::nullopt;
   return object->activeInHierarchy();
+}
+
+std::optional<bool> LiveScriptPorts::InteractableOf(const std::string& path) {
+  SceneObject* object = FindAnyObject(path);
+  if (!object) return std::nullopt;
+  auto* control = object->GetComponent<Selectable>();
+  if (!control) return std::nullopt;
+  return object->activeInHierarchy() && control->isActiveAndEnabled() && control->IsInteractable();
 }
 
 std::optional<std::string> LiveScriptPorts::TextOf(const std::string& path) {

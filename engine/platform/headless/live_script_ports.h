@@ -17,6 +17,7 @@ class LiveScriptPorts : public ScriptPorts {
   [[nodiscard]] std::optional<Vec2> ScreenSize() override;
   [[nodiscard]] bool Screenshot(const std::filesystem::path& file) override;
   [[nodiscard]] std::optional<bool> ActiveOf(const std::string& path) override;
+  [[nodiscard]] std::optional<bool> InteractableOf(const std::string& path) override;
   [[nodiscard]] std::optional<std::string> TextOf(const std::string& path) override;
   [[nodiscard]] std::optional<int> PreferenceOf(const std::string& key) override;
   [[nodiscard]] std::string ActiveSceneName() override;

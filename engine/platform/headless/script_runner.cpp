@@ -249,6 +249,15 @@ std::string ScriptRunner::Check(const json& args) {
         differs << "object '" << path << "' is " << (*active ? "active" : "inactive")
                 << ", expected " << (expected ? "active" : "inactive") << ". ";
     }
+    if (args.contains("interactable")) {
+      bool expected = args["interactable"].get<bool>();
+      std::optional<bool> takes = ports_.InteractableOf(path);
+      if (!takes)
+        differs << "no control at '" << path << "'. ";
+      else if (*takes != expected)
+        differs << "the control at '" << path << "' " << (*takes ? "takes" : "takes no")
+                << " presses, expected " << (expected ? "it to" : "it not to") << ". ";
+    }
     if (args.contains("text") || args.contains("textContains")) {
       std::optional<std::string> text = ports_.TextOf(path);
       if (!text) {

@@ -34,6 +34,11 @@ class ScriptPorts {
   [[nodiscard]] virtual bool Screenshot(const std::filesystem::path& file) = 0;
   /// Effective active state of the object at the path; absent when no such object.
   [[nodiscard]] virtual std::optional<bool> ActiveOf(const std::string& path) = 0;
+  /// Whether the interface control on the object at the path takes presses
+  /// now (shown, switched on, interactable); absent when there is no control.
+  [[nodiscard]] virtual std::optional<bool> InteractableOf(const std::string& /*path*/) {
+    return std::nullopt;
+  }
   /// Text of the label on the object at the path; absent when it has none.
   [[nodiscard]] virtual std::optional<std::string> TextOf(const std::string& path) = 0;
   [[nodiscard]] virtual std::optional<int> PreferenceOf(const std::string& key) = 0;

@@ -90,3 +90,41 @@ TEST_F(InputTest, KeysByName) {
 }
 
 }  // namespace
+
+// A discarded press reads as no press for the rest of its stream, whether it
+// was discarded while held or in the frame it went down and up; the next
+// press is an ordinary one, and discarding with nothing pressed changes nothing.
+TEST_F(InputTest, ADiscardedPressIsNoPressUntilTheNextOne) {
+  struct Frame {
+    bool fedDown;
+    bool discard;
+    bool down, held, up;
+  };
+  const Frame frames[] = {
+      {true, false, true, true, false},     // a press
+      {true, true, false, false, false},    // discarded while held
+      {true, false, false, false, false},   // still held: nothing
+      {false, false, false, false, false},  // its release: nothing
+      {false, true, false, false, false},   // discarding nothing
+      {true, false, true, true, false},     // the next press is whole
+      {false, false, false, false, true},   // and so is its release
+  };
+  int i = 0;
+  for (const Frame& f : frames) {
+    Input::BeginFrame();
+    Input::FeedPointer({5, 5}, f.fedDown);
+    if (f.discard) Input::DiscardPress();
+    EXPECT_EQ(Input::GetPointerDown(), f.down) << "frame " << i;
+    EXPECT_EQ(Input::GetPointer(), f.held) << "frame " << i;
+    EXPECT_EQ(Input::GetPointerUp(), f.up) << "frame " << i;
+    ++i;
+  }
+  // A whole tap inside one frame, discarded: neither edge, but its rhythm counts.
+  Input::BeginFrame();
+  Input::FeedPointer({5, 5}, true);
+  Input::FeedPointer({5, 5}, false);
+  Input::DiscardPress();
+  EXPECT_FALSE(Input::GetPointerDown());
+  EXPECT_FALSE(Input::GetPointerUp());
+  EXPECT_TRUE(Input::pressBeganThisFrame());
+}
