@@ -12,15 +12,21 @@
 #include "engine/audio/audio_service.h"
 #include "engine/audio/null_audio_device.h"
 #include "engine/content/content_scene_source.h"
+#include "engine/content/instantiate.h"
 #include "engine/content/resources.h"
 #include "engine/content/scene_builder.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/physics/physics_world.h"
+#include "engine/render/canvas.h"
+#include "engine/render/rect_layout.h"
 #include "engine/render/render_service.h"
+#include "engine/render/text_graphic.h"
+#include "engine/render/text_utf8.h"
 #include "engine/ui/event_system.h"
 #include "game/core/save_load_system_core.h"
 #include "game/localisation/language.h"
+#include "game/localisation/language_dictionary.h"
 #include "game/register_game_types.h"
 
 namespace contentcheck {
@@ -63,6 +69,72 @@ void ChooseLanguage() {
   Storybook::_SaveLoadSystemCore::_Save(Storybook::_eLanguage::Portugues,
                                         Storybook::_Language::_CAMINHO);
   Storybook::_SaveLoadSystemCore::_Save(Storybook::Runner_PlayerData{}, "PlayerData");
+}
+
+std::string PathOf(const engine::SceneObject& object) {
+  std::string path = object.name();
+  for (const engine::SceneObject* o = object.parent(); o; o = o->parent())
+    path = o->name() + "/" + path;
+  return path;
+}
+
+std::u32string Decoded(std::string_view text) {
+  std::u32string out;
+  for (std::size_t at = 0; at < text.size();) out.push_back(engine::utf8::Next(text, at));
+  return out;
+}
+
+bool IsBlank(char32_t c) {
+  return c == U' ' || c == U'\n' || c == U'\t';
+}
+
+// What is wrong with the label's text as laid out at the reference size, or nothing.
+std::string Misfit(const engine::TextGraphic& label) {
+  const engine::TextLayout& layout = label.LayoutAt(1);
+  engine::Rect box = engine::GetLocalRect(label.object().transform());
+  constexpr float kSlack = 0.5f;  // rounding of glyph metrics
+  if (layout.height > box.height + kSlack || layout.width > box.width + kSlack)
+    return "needs " + std::to_string(static_cast<int>(std::ceil(layout.width))) + "x" +
+           std::to_string(static_cast<int>(std::ceil(layout.height))) + " in a " +
+           std::to_string(static_cast<int>(box.width)) + "x" +
+           std::to_string(static_cast<int>(box.height)) + " box";
+  // A word cut between letters: a line ends and the next begins inside it.
+  for (std::size_t i = 1; i < layout.runs.size(); ++i) {
+    const engine::LaidRun& before = layout.runs[i - 1];
+    const engine::LaidRun& next = layout.runs[i];
+    if (next.line == before.line || before.text.empty() || next.text.empty()) continue;
+    std::u32string end = Decoded(before.text), start = Decoded(next.text);
+    if (end.empty() || start.empty()) continue;
+    bool adjacent = next.firstCharacter == before.firstCharacter + static_cast<int>(end.size());
+    if (adjacent && !IsBlank(end.back()) && !IsBlank(start.front()))
+      return "cuts a word at \"" + before.text + "|" + next.text + "\"";
+  }
+  return {};
+}
+
+// Each label of the tree in each language: the Portuguese text a dictionary
+// holds is shown in its translation, any other as it stands.
+void CheckLabels(const engine::SceneObject& root, std::vector<std::string>& out) {
+  using Storybook::_eLanguage;
+  const _eLanguage languages[] = {_eLanguage::Portugues, _eLanguage::English, _eLanguage::Español};
+  std::vector<std::vector<std::string>> lines;
+  for (_eLanguage language : languages)
+    lines.push_back(Storybook::LoadDictionaryText("Languages/", language).lines);
+  for (engine::TextGraphic* label : root.GetComponentsInChildren<engine::TextGraphic>(true)) {
+    // Models kept off every canvas (a book's page templates) are laid out only as their copies.
+    if (!label->object().GetComponentInParent<engine::Canvas>()) continue;
+    const std::string authored = label->text();
+    for (std::size_t l = 0; l < lines.size(); ++l) {
+      std::string shown = authored;
+      for (std::size_t i = 0; i < lines[0].size() && i < lines[l].size(); ++i)
+        if (lines[0][i] == authored) shown = lines[l][i];
+      label->SetText(shown);
+      if (std::string misfit = Misfit(*label); !misfit.empty())
+        out.push_back(PathOf(label->object()) + " [" + Storybook::LanguageName(languages[l]) +
+                      "] \"" + shown + "\" " + misfit);
+    }
+    label->SetText(authored);
+  }
 }
 
 }  // namespace
@@ -114,6 +186,34 @@ std::vector<std::string> BuildTemplate(const std::string& path) {
   runtime->Shutdown();
   runtime.reset();
   return Problems();
+}
+
+std::vector<std::string> LabelsOutOfTheirBoxes(const std::string& sceneOrTemplate) {
+  Storybook::RegisterGameTypes();
+  ChooseLanguage();
+  engine::Log::Clear();
+  auto runtime = std::make_unique<engine::Runtime>();
+  InstallServices(*runtime);
+  runtime->SetSceneSource(std::make_unique<engine::ContentSceneSource>());
+  std::vector<std::string> out;
+  if (sceneOrTemplate.rfind("templates/", 0) == 0) {
+    // A template stands on a screen-filling canvas, as the scenes hold them.
+    engine::SceneObject& canvasObject = runtime->CreateObject("Canvas");
+    auto& canvas = canvasObject.AddComponent<engine::Canvas>();
+    canvas.UpdateLayout({1280, 720});
+    if (engine::TemplateRef found =
+            engine::Resources::Load<engine::ObjectTemplate>(sceneOrTemplate))
+      if (engine::SceneObject* copy = engine::Instantiate(*found, &canvasObject))
+        CheckLabels(*copy, out);
+  } else if (runtime->LoadScene(sceneOrTemplate) && runtime->ApplyPendingLoad()) {
+    RunAndDraw(*runtime, 0.5);
+    for (const auto& root : runtime->activeScene().roots()) CheckLabels(*root, out);
+  } else {
+    out.push_back("the scene '" + sceneOrTemplate + "' did not load");
+  }
+  runtime->Shutdown();
+  runtime.reset();
+  return out;
 }
 
 }  // namespace contentcheck

@@ -21,4 +21,10 @@ namespace contentcheck {
 /// Its surroundings come from the scenes using it, which PlayScene plays.
 [[nodiscard]] std::vector<std::string> BuildTemplate(const std::string& path);
 
+/// Every label of a scene (loaded as PlayScene loads it and run for a moment)
+/// or of a template (built under a canvas of the reference size), shown in
+/// each language of the dictionaries: one line per text that needs more room
+/// than its rectangle gives, or whose word is cut between two lines.
+[[nodiscard]] std::vector<std::string> LabelsOutOfTheirBoxes(const std::string& sceneOrTemplate);
+
 }  // namespace contentcheck

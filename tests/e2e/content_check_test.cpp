@@ -63,6 +63,17 @@ TEST_P(EveryTemplate, BuildsWithoutAWarning) {
   EXPECT_TRUE(problems.empty()) << GetParam() << ":" << Joined(problems);
 }
 
+// Every label shows whole, in each language, in the box it is given.
+TEST_P(EveryScene, ShowsEachLabelWholeInItsBoxInEveryLanguage) {
+  std::vector<std::string> misfits = contentcheck::LabelsOutOfTheirBoxes(GetParam());
+  EXPECT_TRUE(misfits.empty()) << GetParam() << ":" << Joined(misfits);
+}
+
+TEST_P(EveryTemplate, ShowsEachLabelWholeInItsBoxInEveryLanguage) {
+  std::vector<std::string> misfits = contentcheck::LabelsOutOfTheirBoxes(GetParam());
+  EXPECT_TRUE(misfits.empty()) << GetParam() << ":" << Joined(misfits);
+}
+
 std::string Readable(const testing::TestParamInfo<std::string>& info) {
   std::string name;
   for (char c : info.param) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
