@@ -137,6 +137,18 @@ void CheckLabels(const engine::SceneObject& root, std::vector<std::string>& out)
   }
 }
 
+// A runtime with every service and the content's scenes, for a reader who has
+// run before, with an empty log.
+std::unique_ptr<engine::Runtime> ReturningReadersRuntime() {
+  Storybook::RegisterGameTypes();
+  ChooseLanguage();
+  engine::Log::Clear();
+  auto runtime = std::make_unique<engine::Runtime>();
+  InstallServices(*runtime);
+  runtime->SetSceneSource(std::make_unique<engine::ContentSceneSource>());
+  return runtime;
+}
+
 }  // namespace
 
 std::vector<std::string> BuildListOf(const std::filesystem::path& assets) {
@@ -160,12 +172,7 @@ std::vector<std::string> TemplatesOf(const std::filesystem::path& assets) {
 }
 
 std::vector<std::string> PlayScene(const std::string& scene, double seconds) {
-  Storybook::RegisterGameTypes();
-  ChooseLanguage();
-  engine::Log::Clear();
-  auto runtime = std::make_unique<engine::Runtime>();
-  InstallServices(*runtime);
-  runtime->SetSceneSource(std::make_unique<engine::ContentSceneSource>());
+  std::unique_ptr<engine::Runtime> runtime = ReturningReadersRuntime();
   if (!runtime->LoadScene(scene) || !runtime->ApplyPendingLoad())
     engine::Log::Error("the scene '" + scene + "' did not load");
   else
@@ -189,12 +196,7 @@ std::vector<std::string> BuildTemplate(const std::string& path) {
 }
 
 std::vector<std::string> LabelsOutOfTheirBoxes(const std::string& sceneOrTemplate) {
-  Storybook::RegisterGameTypes();
-  ChooseLanguage();
-  engine::Log::Clear();
-  auto runtime = std::make_unique<engine::Runtime>();
-  InstallServices(*runtime);
-  runtime->SetSceneSource(std::make_unique<engine::ContentSceneSource>());
+  std::unique_ptr<engine::Runtime> runtime = ReturningReadersRuntime();
   std::vector<std::string> out;
   if (sceneOrTemplate.rfind("templates/", 0) == 0) {
     // A template stands on a screen-filling canvas, as the scenes hold them.
