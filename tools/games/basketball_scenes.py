@@ -41,6 +41,10 @@ def rig_is_committed():
     return os.path.exists(path) and tracked
 
 
+# The type of the lose panel's two buttons: "Intentar de nuevo" on one line.
+LOSE_ROW_TYPE = 30
+
+
 def button(path, rect, sprite, text, calls, extra=(), size=36):
     """A button at `path` inside the panels template (its last part is its name)."""
     name = path.split("/")[-1]
@@ -95,10 +99,11 @@ def game_panels():
     lose = panel("Derrota", "Quase lá!", "#2f978b", [
         {"name": "Bola", "rect": {"size": [150, 150], "position": [0, 50]},
          "components": [{"type": "Image", "sprite": PICS + "ball", "preserveAspect": True, "raycastTarget": False}]}], [
-        button("Derrota/Conteudo/DeNovo", dict(row, size=[330, 112], position=[-172, -160]), "pictures/ui/button_green", "Tentar de novo",
-               [call("Derrota/Conteudo/DeNovo", "Sc_CallScene", "_StartScene")], [scene_call(reload=True)], 30),
-        button("Derrota/Conteudo/Historias", dict(row, size=[300, 112], position=[172, -160]), "pictures/ui/button", "Histórias",
-               [call("Derrota/Conteudo/Historias", "Sc_CallScene", "_StartScene")], [scene_call("StageSelect")])],
+        # The two ways on side by side, alike in size and type: neither reads as the lesser one.
+        button("Derrota/Conteudo/DeNovo", dict(row, size=[320, 112], position=[-172, -160]), "pictures/ui/button_green", "Tentar de novo",
+               [call("Derrota/Conteudo/DeNovo", "Sc_CallScene", "_StartScene")], [scene_call(reload=True)], LOSE_ROW_TYPE),
+        button("Derrota/Conteudo/Historias", dict(row, size=[320, 112], position=[172, -160]), "pictures/ui/button", "Histórias",
+               [call("Derrota/Conteudo/Historias", "Sc_CallScene", "_StartScene")], [scene_call("StageSelect")], LOSE_ROW_TYPE)],
         back_key_presses="Historias")
     pause = panel("Pausa", "Pausa", "#3b2417", [], [
         button("Pausa/Conteudo/Continuar", dict(row, size=[420, 100], position=[0, 50]), "pictures/ui/button_green", "Continuar",

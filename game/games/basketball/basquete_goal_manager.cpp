@@ -25,7 +25,9 @@ void Basquete_GoalManager::_MarkPoint() {
   if (!image) return;
   if (!Fx_CrescendoEAparecendo)
     Fx_CrescendoEAparecendo = std::make_unique<CL_Anim>(this, eAnimTipo::Size);
-  if (CL_Anim* anim = Fx_CrescendoEAparecendo->Set(image, AnimTempo, 1, Curva, {}, false, true))
+  // On the interface's clock: the win panel that the last basket opens stops
+  // play, and its marker must still light up behind it.
+  if (CL_Anim* anim = Fx_CrescendoEAparecendo->Set(image, AnimTempo, 1, Curva, {}, true, true))
     anim->Do();
   ++_Point;
   if (_Point != canvas->_AcertosNecessarios) return;

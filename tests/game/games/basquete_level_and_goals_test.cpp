@@ -105,6 +105,8 @@ TEST_F(LevelTest, PartFourSplitsByTheDecisionTotal) {
 
 TEST_F(BasketballTest, EachBasketLightsItsMarkerAndTheRequiredOneWins) {
   Court(5, 2);
+  // The game state the win panel pauses, as in the game's scenes.
+  Place(R"({"name": "Estado", "components": [{"type": "_GameState"}]})");
   ASSERT_EQ(Get("Placar/Gols").childCount(), 2) << "one marker per required basket";
   EXPECT_EQ(Get("Placar/Tentativas").GetComponent<engine::TextGraphic>()->text(), "Tentativas: 5");
   goals()._MarkPoint();
@@ -115,6 +117,9 @@ TEST_F(BasketballTest, EachBasketLightsItsMarkerAndTheRequiredOneWins) {
   EXPECT_FALSE(PanelOpen("Ganhou"));
   goals()._MarkPoint();
   EXPECT_TRUE(PanelOpen("Ganhou"));
+  Idle(0.3);
+  EXPECT_NEAR(Get("Placar/Gols").child(1)->child(0)->transform().localScale().x, 1, 1e-4)
+      << "the winning basket's marker lights although the win panel stops play";
   Get("Ganhou").GetComponent<Storybook::_PanelSize>()->Close();
   Idle(0.6);
   goals()._MarkPoint();
