@@ -6,13 +6,15 @@
 #include "engine/content/registry.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
+#include "engine/render/graphic.h"
 #include "engine/render/text_graphic.h"
 #include "game/core/func.h"
 
 namespace Storybook {
 
 engine::Color NumberUpColor(int value) {
-  return value <= 0 ? engine::Color{1, 0, 0, 1} : engine::Color{0, 1, 0, 1};
+  // Deep enough to read on the number's light pill.
+  return value <= 0 ? engine::Color{0.8f, 0.1f, 0.1f, 1} : engine::Color{0.1f, 0.55f, 0.2f, 1};
 }
 
 void Veduvad_Sc_NumberUp::_SetValue(int value) {
@@ -26,8 +28,8 @@ void Veduvad_Sc_NumberUp::OnStart() {
   engine::SceneObject& self = object();
   const engine::Vec3 at = self.transform().position();
   engine::Tweens::Move(self, {at.x, at.y + _UpTo, at.z}, TimeDuration);
-  if (engine::TextGraphic* label = self.GetComponentInChildren<engine::TextGraphic>(true))
-    engine::Tweens::Fade(*label, 0, TimeDuration);
+  for (engine::Graphic* graphic : self.GetComponentsInChildren<engine::Graphic>(true))
+    engine::Tweens::Fade(*graphic, 0, TimeDuration);
   engine::Component* host = self.components().empty() ? this : self.components().front().get();
   engine::Ref<engine::SceneObject> keep(&self);
   _Func::_WaitNDo(host, TimeDuration, [keep] {

@@ -82,9 +82,13 @@ def dancers():
 
 
 def number_template():
+    # On a light pill, so a red or green number reads over any picture under it.
     return {"name": "Numero", "comment": "A floating score number: rises and fades out.",
-            "rect": {"size": [160, 70]},
-            "components": label("0", 56) + [{"type": "Veduvad_Sc_NumberUp"}]}
+            "rect": {"size": [130, 64]},
+            "components": [{"type": "Image", "sprite": PICS + "hud_pill", "raycastTarget": False},
+                           {"type": "Veduvad_Sc_NumberUp"}],
+            "children": [{"name": "Texto", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+                          "components": label("0", 46)}]}
 
 
 def hud():

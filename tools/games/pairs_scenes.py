@@ -21,8 +21,11 @@ PANELS = "Interface/Paineis"
 POINTS = "Interface/Pontos/Texto"
 CLOCK = "Interface/Relogio/Texto"
 BOARD_AT = (-1.7, -0.35)
-SPACING = 120                # canvas units between cards (the board canvas is 100 units a world unit)
-CARD = 104
+# Canvas units between cards, per level (the board canvas is 100 units a world unit): the first,
+# small board has bigger cards, so its grid fills the board as the later ones do instead of
+# sitting small inside it.
+SPACING = {1: 140, 2: 120, 3: 120}
+CARD_GAP = 16                # between two cards' edges
 # Per level: target, seconds, columns and rows of the board, the socks and the other laundry.
 BAD = ["glove", "hat", "shirt", "towel"]
 LEVELS = {1: (300, 100, 4, 3, 4, 2), 2: (500, 110, 5, 3, 6, 3), 3: (750, 120, 6, 3, 8, 4)}
@@ -50,16 +53,18 @@ def level_figures(n):
 
 def cells(n):
     _, _, cols, rows, _, _ = LEVELS[n]
+    spacing = SPACING[n]
+    card = spacing - CARD_GAP
     out, backs = [], []
     for r in range(rows):
         for c in range(cols):
             i = r * cols + c
-            at = [(c - (cols - 1) / 2) * SPACING, ((rows - 1) / 2 - r) * SPACING]
-            backs.append({"name": f"Fundo_{i}", "rect": {"size": [CARD, CARD], "position": at},
+            at = [(c - (cols - 1) / 2) * spacing, ((rows - 1) / 2 - r) * spacing]
+            backs.append({"name": f"Fundo_{i}", "rect": {"size": [card, card], "position": at},
                           "components": [{"type": "Image", "sprite": PICS + "cell", "raycastTarget": False}]})
-            out.append({"name": f"Casa_{i}", "rect": {"size": [CARD - 20, CARD - 20], "position": at},
+            out.append({"name": f"Casa_{i}", "rect": {"size": [card - 20, card - 20], "position": at},
                         "components": [{"type": "Image", "sprite": PICS + "sock_1", "raycastTarget": False},
-                                       {"type": "BoxCollider2D", "size": [CARD, CARD]},
+                                       {"type": "BoxCollider2D", "size": [card, card]},
                                        {"type": "Dazodoruz_Figure", "IM_MyBackground": f"Tabuleiro/Fundos/Fundo_{i}"}]})
     return out, backs
 

@@ -1,10 +1,13 @@
 #include "game/games/dance-steps/veduvad_click_collider.h"
 
+#include <cmath>
+
 #include "engine/anim/tweens.h"
 #include "engine/content/instantiate.h"
 #include "engine/content/registry.h"
 #include "engine/core/runtime.h"
 #include "engine/core/transform.h"
+#include "engine/physics/box_collider2d.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/physics2d.h"
 #include "game/games/dance-steps/veduvad_pontos.h"
@@ -59,7 +62,7 @@ void Veduvad_ClickCollider::DetectCollision(engine::SceneObject& tr_CenterCollid
     }
   }
   if (!item) {
-    ShowNumber(center, kMissPoints);
+    ShowNumber(AboveOf(tr_CenterCollider), kMissPoints);
     if (Veduvad_Pontos* points = ScriptPoints.Get()) points->_AddPoints(kMissPoints);
     if (engine::FeedbackPlayer* error = Sfx_Error.Get()) error->Play();
     return;
@@ -71,6 +74,15 @@ void Veduvad_ClickCollider::DetectCollision(engine::SceneObject& tr_CenterCollid
   if (Veduvad_Pontos* points = ScriptPoints.Get()) points->_AddPoints(kHitPoints);
   if (engine::FeedbackPlayer* success = Sfx_Success.Get()) success->Play();
   engine::Tweens::Kill(*item, true);
+}
+
+engine::Vec3 Veduvad_ClickCollider::AboveOf(const engine::SceneObject& button) const {
+  engine::Vec3 at = button.transform().position();
+  float half = 0;
+  if (const auto* box = button.GetComponent<engine::BoxCollider2D>())
+    half = box->size.y * std::fabs(button.transform().lossyScale().y) / 2;
+  at.y += half + kNumberClearance;
+  return at;
 }
 
 void Veduvad_ClickCollider::ShowNumber(engine::Vec3 at, int value) {

@@ -32,6 +32,9 @@ class Veduvad_ClickCollider : public engine::Component {
   static constexpr float kReach = 17;
   static constexpr int kHitPoints = 20;
   static constexpr int kMissPoints = -5;
+  // A miss's number stands this far above its button's top (world units, about
+  // half the number's height), clear of the arrow drawn on the button.
+  static constexpr float kNumberClearance = 36;
 
   engine::Ref<engine::Camera> mainCamera;
   engine::TemplateRef GO_Number;
@@ -48,6 +51,8 @@ class Veduvad_ClickCollider : public engine::Component {
 
  private:
   void DetectCollision(engine::SceneObject& tr_CenterCollider);
+  // Where a miss's number appears: just above the button's box.
+  [[nodiscard]] engine::Vec3 AboveOf(const engine::SceneObject& button) const;
   void ShowNumber(engine::Vec3 at, int value);
 };
 

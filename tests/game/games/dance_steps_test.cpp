@@ -145,7 +145,7 @@ TEST_F(DanceTest, AHitTakesOnlyTheFirstItemNearTheButton) {
   EXPECT_EQ(judge().iPlayerPasso, 0);
 }
 
-TEST_F(DanceTest, AMissCostsFiveShowsARedNumberAtTheButtonAndStillPicksItsDancer) {
+TEST_F(DanceTest, AMissCostsFiveShowsARedNumberAboveTheButtonAndStillPicksItsDancer) {
   Stage();
   Item("Pb_ButtonFall_Longe", {200, 80});  // beyond reach of the second button
   Item("Enfeite", {200, 5});               // near, but not a step item
@@ -157,8 +157,10 @@ TEST_F(DanceTest, AMissCostsFiveShowsARedNumberAtTheButtonAndStillPicksItsDancer
   ASSERT_EQ(Numbers().size(), 1u);
   const auto* text = Numbers()[0]->GetComponentInChildren<engine::TextGraphic>();
   EXPECT_EQ(text->text(), "-5");
-  EXPECT_EQ(text->color(), (engine::Color{1, 0, 0, 1}));
+  EXPECT_EQ(text->color(), Storybook::NumberUpColor(-5));
   EXPECT_FLOAT_EQ(Numbers()[0]->transform().position().x, 200);
+  EXPECT_FLOAT_EQ(Numbers()[0]->transform().position().y, 30 + 36)
+      << "above the button's top, clear of the arrow drawn on it";
   EXPECT_TRUE(Find("Pb_ButtonFall_Longe"));
   // Not a button under the press: nothing is judged.
   judge().PressAt({100, 0});
@@ -199,11 +201,12 @@ TEST_F(DanceTest, TheFloatingNumberRisesAndFades) {
   number->GetComponent<Storybook::Veduvad_Sc_NumberUp>()->_SetValue(20);
   const auto* text = number->GetComponentInChildren<engine::TextGraphic>();
   EXPECT_EQ(text->text(), "20");
-  EXPECT_EQ(text->color(), (engine::Color{0, 1, 0, 1}));
+  EXPECT_EQ(text->color(), Storybook::NumberUpColor(1));
+  EXPECT_NE(Storybook::NumberUpColor(0), Storybook::NumberUpColor(1)) << "a miss reads apart";
   Idle(3.0);
   EXPECT_NEAR(number->transform().position().y, 30, 1e-3);
-  EXPECT_NEAR(text->color().a, 0, 1e-3);
-  EXPECT_EQ(Storybook::NumberUpColor(0), (engine::Color{1, 0, 0, 1}));
+  for (const auto* graphic : number->GetComponentsInChildren<engine::Graphic>())
+    EXPECT_NEAR(graphic->color().a, 0, 1e-3) << "the number fades out with its pill";
 }
 
 TEST_F(DanceTest, TheSpawnerDropsOneItemASecondLaterAndRemovesItAtTheBottom) {

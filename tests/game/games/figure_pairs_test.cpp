@@ -172,7 +172,7 @@ TEST_F(PairsTest, AGoodPairScoresRefillsAndWinsAtTheTarget) {
   engine::SceneObject* number = Find("Numeros")->children()[0].get();
   const auto* text = number->GetComponentInChildren<engine::TextGraphic>();
   EXPECT_EQ(text->text(), "10");
-  EXPECT_EQ(text->color(), kGreen);
+  EXPECT_EQ(text->color(), Storybook::NumberUpColor(10));
   const float y = number->transform().position().y;
   Idle(3.0);
   EXPECT_NEAR(number->transform().position().y, y + 2, 1e-3);
@@ -197,7 +197,7 @@ TEST_F(PairsTest, ABadPairCostsTenAndShowsTheIdlePoses) {
   EXPECT_TRUE(idle);
   const auto* text = Find("Numeros")->children()[0]->GetComponentInChildren<engine::TextGraphic>();
   EXPECT_EQ(text->text(), "-10");
-  EXPECT_EQ(text->color(), (engine::Color{1, 0, 0, 1}));
+  EXPECT_EQ(text->color(), Storybook::NumberUpColor(-10));
 }
 
 TEST_F(PairsTest, TheSameCellTwiceOrAMismatchOnlyClearsTheSelection) {
