@@ -28,6 +28,7 @@
 #include "game/localisation/language.h"
 #include "game/localisation/language_dictionary.h"
 #include "game/register_game_types.h"
+#include "game/storybook/book_script_option_base.h"
 
 namespace contentcheck {
 namespace {
@@ -209,6 +210,10 @@ std::vector<std::string> LabelsOutOfTheirBoxes(const std::string& sceneOrTemplat
         CheckLabels(*copy, out);
   } else if (runtime->LoadScene(sceneOrTemplate) && runtime->ApplyPendingLoad()) {
     RunAndDraw(*runtime, 0.5);
+    // A decision's answer cards get their titles when they are shown: show them.
+    for (Storybook::BookScript_OptionBase* decision :
+         runtime->FindAll<Storybook::BookScript_OptionBase>())
+      decision->_ActiveAnswer();
     for (const auto& root : runtime->activeScene().roots()) CheckLabels(*root, out);
   } else {
     out.push_back("the scene '" + sceneOrTemplate + "' did not load");

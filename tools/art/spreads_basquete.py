@@ -206,6 +206,14 @@ def park(defs_body, trees=((70, 300, 1.0, LEAF), (420, 292, 0.8, LEAF_DARK), (60
     return defs, body
 
 
+def setting_sun(x, horizon, r):
+    """The sun going down: an orange disc with a soft glow, its lower half hidden by the bushes
+    drawn after it."""
+    body = (f'<circle r="{f(r + 26)}" fill="#ffd9a0" stroke="none" opacity="0.5"/>\n'
+            + outlined(f'<circle r="{f(r)}" fill="#ff9a3c"/>\n', 4))
+    return group(body, x, horizon)
+
+
 def done(defs, body):
     return spread_svg(body + paper_band(), defs)
 
@@ -258,7 +266,8 @@ def book2_spread3():
 def book2_spread4():
     """Two ways: Bibi and her ball drifting in the river on the left, the hoop waiting on the right."""
     defs, body = warm_sky()
-    body += cloud(200, 100, 0.6) + cloud(760, 70, 0.5)
+    # The sky above the hoop's board is left clear for the page's "Jogar" button.
+    body += cloud(200, 100, 0.6) + cloud(935, 48, 0.45)
     body += tree(100, 300, 0.8, LEAF_DARK) + tree(700, 300, 0.9)
     body += bushes(312)
     body += river(320, 420)
@@ -267,7 +276,7 @@ def book2_spread4():
     body += grass_clump(500, 462, 1.1) + grass_clump(560, 470, 0.7)
     body += little_ball(300, 372, 20)
     body += bibi(130, 452, 1.3, sad=True)
-    body += hoop(720, 446, 0.78)
+    body += hoop(720, 446, 0.7)
     body += teo(440, 446, 0.72)
     body += ball(505, 440, 18, 0)
     body += nina(922, 446, 0.7, flip=True, smile=False, look_up=True)
@@ -381,13 +390,14 @@ def book4a_spread3():
 
 
 def book4a_spread4():
-    """A picnic on the court at sunset with everyone together. The End."""
+    """A picnic on the court at sunset with everyone together: the sun goes down behind the bushes,
+    as the page says. The End (its plate and button stand in the right page's sky)."""
     defs, body = dusk_sky()
-    body += sun(720, 110, 54, face=False)
-    body += tree(60, 300, 0.95, LEAF_DARK) + tree(940, 300, 0.95, LEAF_DARK)
+    body += setting_sun(330, 312, 46)
+    body += tree(60, 300, 0.95, LEAF_DARK)
     body += bushes(312, "#5fb042")
     body += court()
-    body += hoop(975, 446, 0.7)
+    body += hoop(994, 446, 0.52)
     body += blanket(270, 446, 400, 64)
     body += nina(60, 452, 0.55)
     body += quati(250, 446, 0.5, scarf=TWIN_B)

@@ -46,6 +46,35 @@ BUTTON_RECT = {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 0.5]
                "position": [-46, 300]}
 
 
+# A page is 480 x 672 units and shows half of its 1000 x 700 spread picture (y down).
+PAGE_SIZE = (480, 672)
+PICTURE_UNITS_PER_PAGE_UNIT = 500 / 480
+
+
+def leave_boxes(book):
+    """Where the last page's button (and its "The End" plate) cover the spread picture: boxes
+    (x0, y0, x1, y1) in picture units, the right page being x 500-1000."""
+    rect = book["play_rect"]
+    k = PICTURE_UNITS_PER_PAGE_UNIT
+    (w, h), (x, y) = rect["size"], rect["position"]
+    cx, cy = 500 + (PAGE_SIZE[0] / 2 + x) * k, 700 - y * k
+    boxes = [(cx - w * k / 2, cy - h * k / 2, cx + w * k / 2, cy + h * k / 2)]
+    if book["the_end"]:
+        (pw, ph), gap = END_PLATE_SIZE, END_PLATE_GAP
+        bottom = boxes[0][1] - gap * k
+        boxes.append((cx - pw * k / 2, bottom - ph * k, cx + pw * k / 2, bottom))
+    return boxes
+
+
+def check_subjects_clear(story, book):
+    """The last page's button leaves the picture's subjects ("keep_clear" of "lead_on") in view."""
+    for subject in story["lead_on"].get("keep_clear", []):
+        for box in leave_boxes(book):
+            overlaps = box[0] < subject[2] and subject[0] < box[2] and box[1] < subject[3] and subject[1] < box[3]
+            assert not overlaps, (f"{story['scene']}: the last page's button at {[round(v) for v in box]} "
+                                  f"covers the picture's subject at {subject}")
+
+
 def settings(story):
     """The scene settings of one book part, from its source's "lead_on" and its story's look."""
     lead = story["lead_on"]
@@ -183,11 +212,16 @@ def leave_name(book):
     return "Fim" if book["the_end"] else "Jogar"
 
 
+# "The End"'s plate: its size and its gap above the button, in page units.
+END_PLATE_SIZE = (380, 116)
+END_PLATE_GAP = 22
+
+
 def the_end_title():
     """"The End", large on a paper plate above the button that goes back to the stage list, so it reads
     on a night sky as well as on a bright one."""
-    rect = {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 0], "size": [380, 116],
-            "position": [0, 22]}
+    rect = {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 0], "size": list(END_PLATE_SIZE),
+            "position": [0, END_PLATE_GAP]}
     return [
         {"name": "Placa", "rect": rect,
          "components": [{"type": "Image", "sprite": "pictures/ui/panel", "raycastTarget": False}]},
@@ -239,6 +273,7 @@ def answer_card(name, card, x):
 
 def build_scene(story):
     book = settings(story)
+    check_subjects_clear(story, book)
     built = build_pages(story, book)
     pages = built[""]
     decision = story.get("decision")

@@ -16,7 +16,9 @@ A book source holds:
                         appended by the decision total as the book starts (A from 1 up)
   "resets_decisions"    optional: the scene starts the decision total again from 0
   "lead_on"             {"scene": the next scene, "button": its Portuguese label, "the_end": true after
-                        an ending, "before_leaving": calls the button makes first, "button_rect": where}
+                        an ending, "before_leaving": calls the button makes first, "button_rect": where,
+                        "keep_clear": boxes [x0, y0, x1, y1] of the last spread picture's subjects,
+                        in its units, that the button and "The End" must leave uncovered}
   "background"          optional: the colour around the book, instead of the story's own
 """
 import json
