@@ -7,6 +7,8 @@
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <set>
 
 #include "engine/anim/tween_service.h"
 #include "engine/audio/audio_service.h"
@@ -94,7 +96,10 @@ std::string Misfit(const engine::TextGraphic& label) {
   const engine::TextLayout& layout = label.LayoutAt(1);
   engine::Rect box = engine::GetLocalRect(label.object().transform());
   constexpr float kSlack = 0.5f;  // rounding of glyph metrics
-  if (layout.height > box.height + kSlack || layout.width > box.width + kSlack)
+  // Lines are filled word by word but drawn as whole runs, whose kerned width
+  // can be a few pixels more: an overhang of that much is no cut text.
+  const float widthSlack = std::max(kSlack, 0.015f * box.width);
+  if (layout.height > box.height + kSlack || layout.width > box.width + widthSlack)
     return "needs " + std::to_string(static_cast<int>(std::ceil(layout.width))) + "x" +
            std::to_string(static_cast<int>(std::ceil(layout.height))) + " in a " +
            std::to_string(static_cast<int>(box.width)) + "x" +
@@ -113,17 +118,59 @@ std::string Misfit(const engine::TextGraphic& label) {
   return {};
 }
 
+using Models = std::set<const engine::SceneObject*>;
+
+bool InSizedModel(const engine::SceneObject& object, const Models& models) {
+  for (const engine::SceneObject* o = &object; o; o = o->parent())
+    if (models.count(o)) return true;
+  return false;
+}
+
+const engine::SceneObject* FindNamed(const engine::SceneObject& root, const std::string& name) {
+  if (root.name() == name) return &root;
+  for (const auto& child : root.children())
+    if (const engine::SceneObject* found = FindNamed(*child, name)) return found;
+  return nullptr;
+}
+
+// Models kept off every canvas, as a book keeps its page templates, have no
+// size of their own: they all take the size of the first copy of one of them
+// that stands on a canvas, so every page's text is laid out in the box it is
+// shown in, not only the pages shown at the moment.
+Models SizeModelsLikeTheirCopies(const engine::Scene& scene) {
+  Models sized;
+  for (const auto& root : scene.roots()) {
+    if (root->transform().isRect()) continue;
+    std::optional<engine::Vec2> size;
+    for (const auto& model : root->children())
+      for (const auto& canvas : scene.roots())
+        if (canvas->GetComponent<engine::Canvas>() && !size)
+          if (const engine::SceneObject* copy = FindNamed(*canvas, model->name() + "(Clone)"))
+            size = copy->transform().rectSize();
+    if (!size) continue;
+    for (const auto& model : root->children()) {
+      if (!model->transform().isRect()) continue;
+      model->transform().SetRect({{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, *size, {0, 0}});
+      sized.insert(model.get());
+    }
+  }
+  return sized;
+}
+
 // Each label of the tree in each language: the Portuguese text a dictionary
 // holds is shown in its translation, any other as it stands.
-void CheckLabels(const engine::SceneObject& root, std::vector<std::string>& out) {
+void CheckLabels(const engine::SceneObject& root, const Models& models,
+                 std::vector<std::string>& out) {
   using Storybook::_eLanguage;
   const _eLanguage languages[] = {_eLanguage::Portugues, _eLanguage::English, _eLanguage::Español};
   std::vector<std::vector<std::string>> lines;
   for (_eLanguage language : languages)
     lines.push_back(Storybook::LoadDictionaryText("Languages/", language).lines);
   for (engine::TextGraphic* label : root.GetComponentsInChildren<engine::TextGraphic>(true)) {
-    // Models kept off every canvas (a book's page templates) are laid out only as their copies.
-    if (!label->object().GetComponentInParent<engine::Canvas>()) continue;
+    // Off every canvas only the models laid out like their copies count.
+    if (!label->object().GetComponentInParent<engine::Canvas>() &&
+        !InSizedModel(label->object(), models))
+      continue;
     const std::string authored = label->text();
     for (std::size_t l = 0; l < lines.size(); ++l) {
       std::string shown = authored;
@@ -207,14 +254,15 @@ std::vector<std::string> LabelsOutOfTheirBoxes(const std::string& sceneOrTemplat
     if (engine::TemplateRef found =
             engine::Resources::Load<engine::ObjectTemplate>(sceneOrTemplate))
       if (engine::SceneObject* copy = engine::Instantiate(*found, &canvasObject))
-        CheckLabels(*copy, out);
+        CheckLabels(*copy, {}, out);
   } else if (runtime->LoadScene(sceneOrTemplate) && runtime->ApplyPendingLoad()) {
     RunAndDraw(*runtime, 0.5);
     // A decision's answer cards get their titles when they are shown: show them.
     for (Storybook::BookScript_OptionBase* decision :
          runtime->FindAll<Storybook::BookScript_OptionBase>())
       decision->_ActiveAnswer();
-    for (const auto& root : runtime->activeScene().roots()) CheckLabels(*root, out);
+    Models models = SizeModelsLikeTheirCopies(runtime->activeScene());
+    for (const auto& root : runtime->activeScene().roots()) CheckLabels(*root, models, out);
   } else {
     out.push_back("the scene '" + sceneOrTemplate + "' did not load");
   }
