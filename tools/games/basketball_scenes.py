@@ -100,9 +100,9 @@ def game_panels():
         {"name": "Bola", "rect": {"size": [150, 150], "position": [0, 50]},
          "components": [{"type": "Image", "sprite": PICS + "ball", "preserveAspect": True, "raycastTarget": False}]}], [
         # The two ways on side by side, alike in size and type: neither reads as the lesser one.
-        button("Derrota/Conteudo/DeNovo", dict(row, size=[320, 112], position=[-172, -160]), "pictures/ui/button_green", "Tentar de novo",
+        button("Derrota/Conteudo/DeNovo", dict(row, size=[300, 112], position=[-160, -160]), "pictures/ui/button_green", "Tentar de novo",
                [call("Derrota/Conteudo/DeNovo", "Sc_CallScene", "_StartScene")], [scene_call(reload=True)], LOSE_ROW_TYPE),
-        button("Derrota/Conteudo/Historias", dict(row, size=[320, 112], position=[172, -160]), "pictures/ui/button", "Histórias",
+        button("Derrota/Conteudo/Historias", dict(row, size=[300, 112], position=[160, -160]), "pictures/ui/button", "Histórias",
                [call("Derrota/Conteudo/Historias", "Sc_CallScene", "_StartScene")], [scene_call("StageSelect")], LOSE_ROW_TYPE)],
         back_key_presses="Historias")
     pause = panel("Pausa", "Pausa", "#3b2417", [], [
