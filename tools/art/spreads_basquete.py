@@ -455,14 +455,15 @@ def book4b_spread4():
     defs, body = park(morning_sky(), trees=((60, 300, 0.9, LEAF), (380, 296, 0.8, LEAF_DARK), (700, 300, 0.9, LEAF)),
                       clouds=True)
     body += sun(880, 100, 40)
-    body += hoop(975, 446, 0.75)
+    # The hoop keeps to the page's right edge, clear of "The End" and its button.
+    body += hoop(990, 446, 0.6)
     body += quati(95, 452, 0.55, scarf=TWIN_B)
     body += nina(210, 446, 0.72, look_up=True)
     body += quati(450, 446, 0.55, scarf=TWIN_A, flip=True, paw_up=True)
-    body += dotted_arc("M350 250 C 480 110 760 80 880 180", 6, BAND)
+    body += dotted_arc("M350 250 C 480 110 760 80 925 232", 6, BAND)
     body += ball(520, 160, 22, 0)
     body += teo(925, 446, 0.55, wave=True)
-    body += bibi(900, 150, 0.7, flip=True, wings_up=True)
+    body += bibi(935, 196, 0.6, flip=True, wings_up=True)
     return done(defs, body)
 
 

@@ -213,7 +213,7 @@ def leave_name(book):
 
 
 # "The End"'s plate: its size and its gap above the button, in page units.
-END_PLATE_SIZE = (380, 116)
+END_PLATE_SIZE = (340, 116)
 END_PLATE_GAP = 22
 
 
