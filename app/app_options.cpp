@@ -30,7 +30,8 @@ std::optional<FrameSize> ParseFrameSize(std::string_view text) {
 std::string Usage() {
   return "usage: storybook [--headless] [--size WxH] [--fullscreen] [--scene NAME] [--frames N]\n"
          "                 [--dt SECONDS] [--seed N] [--data-dir DIR] [--assets DIR]\n"
-         "                 [--script FILE] [--screenshots DIR] [--hash] [--dump-types]\n";
+         "                 [--script FILE] [--screenshots DIR] [--audio-out FILE]\n"
+         "                 [--hash] [--dump-types]\n";
 }
 
 std::optional<std::string> ParseOptions(int argc, char** argv, AppOptions& out) {
@@ -81,6 +82,9 @@ std::optional<std::string> ParseOptions(int argc, char** argv, AppOptions& out) 
     } else if (arg == "--screenshots") {
       if (!value(v)) return "--screenshots needs a folder";
       out.screenshots = std::filesystem::path(v);
+    } else if (arg == "--audio-out") {
+      if (!value(v)) return "--audio-out needs a file";
+      out.audioOut = std::filesystem::path(v);
     } else {
       return "unknown option: " + std::string(arg);
     }

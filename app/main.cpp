@@ -9,6 +9,7 @@
 #include "app/app_options.h"
 #include "app/app_services.h"
 #include "app/window_trace.h"
+#include "engine/audio/mixdown_audio_device.h"
 #include "engine/audio/mixer_audio_device.h"
 #include "engine/content/content_scene_source.h"
 #include "engine/content/registry.h"
@@ -74,14 +75,38 @@ engine::SdlWindow::Options WindowOptions(const app::AppOptions& options) {
   return window;
 }
 
+// Writes what the run played when --audio-out asks for it; false when that fails.
+bool WriteAudioOut(const engine::MixdownAudioDevice* mixdown, const app::AppOptions& options) {
+  if (!mixdown || !options.audioOut) return true;
+  if (mixdown->WriteWav(*options.audioOut)) return true;
+  std::cerr << "storybook: the sound cannot be written to " << options.audioOut->string() << "\n";
+  return false;
+}
+
+int RunHeadlessWith(engine::Runtime& runtime, const app::AppOptions& options,
+                    engine::RenderService* screen);
+
 int RunHeadless(engine::Runtime& runtime, const app::AppOptions& options) {
   app::FrameSize size = options.size.value_or(app::FrameSize{});
   auto render = engine::RenderService::CreateOffscreen(size.width, size.height);
   engine::RenderService* screen = render.get();
+  std::unique_ptr<engine::MixdownAudioDevice> audio;
+  if (options.audioOut)
+    audio = std::make_unique<engine::MixdownAudioDevice>([] {
+      return engine::Runtime::Exists() ? engine::Runtime::Current().time().realTime() : 0.0;
+    });
+  const engine::MixdownAudioDevice* mixdown = audio.get();
   Storybook::PressGate::Install(runtime);
-  app::InstallServices(runtime, std::move(render), nullptr);
+  app::InstallServices(runtime, std::move(render), std::move(audio));
   Storybook::BackKey::Install(runtime);
   Storybook::StoryProgressKeeper::Install(runtime);
+  int status = RunHeadlessWith(runtime, options, screen);
+  if (!WriteAudioOut(mixdown, options) && status == 0) status = 4;
+  return status;
+}
+
+int RunHeadlessWith(engine::Runtime& runtime, const app::AppOptions& options,
+                    engine::RenderService* screen) {
   if (!options.script) {
     if (!LoadFirstScene(runtime, options.scene)) return 1;
     engine::HeadlessClock clock(options.frameSeconds);

@@ -7,7 +7,8 @@ PACKAGES="build-essential cmake ninja-build pkg-config g++ \
 libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev \
 libbox2d-dev nlohmann-json3-dev libgtest-dev googletest libbenchmark-dev \
 fonts-dejavu-core xvfb xauth xdotool libgl1-mesa-dri \
-desktop-file-utils appstream dpkg-dev"
+desktop-file-utils appstream dpkg-dev \
+espeak-ng vorbis-tools libvorbis-dev"
 
 missing=""
 for package in $PACKAGES; do

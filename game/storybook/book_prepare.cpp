@@ -2,7 +2,8 @@
 // the two of the next spread and the two of the previous one, and the
 // shadows that ride on a turning leaf. Their pictures are handed to the texture cache at the size
 // the slots draw them, rasterised on its worker thread and uploaded by the render service between
-// frames, so a turn never waits for a picture it could have had ready.
+// frames, so a turn never waits for a picture it could have had ready. The voices of their
+// texts are read ahead too.
 #include <cmath>
 
 #include "engine/render/canvas.h"
@@ -10,6 +11,7 @@
 #include "engine/render/render_service.h"
 #include "engine/render/texture_cache.h"
 #include "game/storybook/book.h"
+#include "game/storybook/narration/narration_voices.h"
 #include "game/storybook/page_pictures.h"
 
 namespace Storybook {
@@ -36,7 +38,9 @@ void Book::PrepareNearbyPictures() {
       // Even pages are left pages (page 0 is the first spread's left page).
       engine::Image* slot = (index % 2 == 0 ? LeftNext : RightNext).Get();
       engine::SceneObject* page = PageOr(index);
-      if (!slot || !page) continue;
+      if (!page) continue;
+      NarrationVoices::PreparePage(*page);
+      if (!slot) continue;
       engine::Vec2 pixels = ColumnLengths(slot->transform().LocalToWorld()) * screenScale;
       for (const PagePicture& p : PicturesOfPage(*page, slot->transform().rectSize(), pixels))
         textures.Prepare(p.picture, p.width, p.height);

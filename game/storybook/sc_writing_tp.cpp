@@ -11,6 +11,8 @@
 #include "engine/ui/event_system.h"
 #include "game/core/func.h"
 #include "game/storybook/book.h"
+#include "game/storybook/narration/narration_voices.h"
+#include "game/storybook/narration/page_narrator.h"
 
 namespace Storybook {
 namespace {
@@ -170,7 +172,42 @@ void Sc_WritingTP::StartTyping() {
     return;
   }
   Escrevendo = true;
+  ListenForVoice();
   StartRoutine(Writetext(), kTypingRoutine);
+}
+
+void Sc_WritingTP::ListenForVoice() {
+  narrated_.reset();
+  if (!NarrationVoices::ReadAloud() || TextPosition >= TextLength()) return;
+  const std::string rest(
+      std::string_view(Text2Write)
+          .substr(engine::utf8::OffsetOf(Text2Write, static_cast<std::size_t>(TextPosition))));
+  if (SpokenText(rest).empty()) return;
+  std::shared_ptr<const NarrationVoice> voice =
+      NarrationVoices::Find(NarrationVoices::CurrentLanguage(), rest);
+  if (!voice) return;
+  std::optional<std::vector<double>> reveal =
+      LetterRevealTimes(letters_.substr(static_cast<std::size_t>(TextPosition)), voice->times);
+  if (!reveal) {
+    engine::Log::Warning(
+        "Tempos da narração não combinam com o texto; escrito sem narração: " + rest, this);
+    return;
+  }
+  auto* narrator = object().GetComponent<PageNarrator>();
+  if (!narrator) narrator = &object().AddComponent<PageNarrator>();
+  narrated_ = Narrated{narrator->Speak(std::move(voice)), TextPosition, std::move(*reveal)};
+}
+
+bool Sc_WritingTP::VoiceIsBehind() const {
+  if (!narrated_) return false;
+  auto index = static_cast<std::size_t>(TextPosition - 1 - narrated_->from);
+  if (TextPosition - 1 < narrated_->from || index >= narrated_->revealAt.size()) return false;
+  const auto* narrator = object().GetComponent<PageNarrator>();
+  if (!narrator) return false;
+  std::optional<double> heard = narrator->Elapsed(narrated_->ticket);
+  // Waiting for another page's voice, or not yet at this letter's word.
+  if (!heard) return narrator->Busy();
+  return *heard + 1e-6 < narrated_->revealAt[index];
 }
 
 engine::Routine Sc_WritingTP::Writetext() {
@@ -196,11 +233,20 @@ engine::Routine Sc_WritingTP::Writetext() {
     if (TextPosition <= TextLength() &&
         letters_[static_cast<std::size_t>(TextPosition - 1)] == U'<')
       IfOpenBracket(TextPosition);
+    // Read aloud: each letter waits for its word to be said.
+    bool timed =
+        narrated_ && TextPosition - narrated_->from <= static_cast<int>(narrated_->revealAt.size());
+    while (VoiceIsBehind()) co_await engine::NextFrame{};
+    label = _TPHere.Get();
+    if (!label) {
+      Escrevendo = false;
+      co_return;
+    }
     // Revealed in place in the whole text's layout: no word moves as it grows.
     label->SetTextWithin(
         std::string(engine::utf8::Prefix(Text2Write, static_cast<std::size_t>(TextPosition))),
         Text2Write);
-    co_await engine::WaitSeconds(_LetterTime);
+    if (!timed) co_await engine::WaitSeconds(_LetterTime);
   }
 }
 

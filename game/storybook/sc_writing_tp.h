@@ -4,8 +4,10 @@
 // time, a rich-text tag whole in one step. A tap on the text shows the rest at
 // once. When the whole text is shown it raises _Next, which the page
 // templates wire to the next typewriter of the spread or to the book.
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/content/event_list.h"
 #include "engine/content/type_description.h"
@@ -106,6 +108,19 @@ class Sc_WritingTP : public engine::Component, public engine::PointerClickHandle
   std::optional<int> hiddenFrom_;
   void HideUntilStart();
   void ShowAgain();
+
+  // Reading aloud (narration/): the voice of the text being typed and, for
+  // each of its letters, when the step that shows it is due.
+  struct Narrated {
+    uint64_t ticket = 0;
+    int from = 0;  // TextPosition when the voice began
+    std::vector<double> revealAt;
+  };
+  std::optional<Narrated> narrated_;
+  // Asks for the voice of the text from TextPosition on, when reading aloud.
+  void ListenForVoice();
+  // Not yet time for the step that ends at TextPosition.
+  [[nodiscard]] bool VoiceIsBehind() const;
 };
 
 }  // namespace Storybook

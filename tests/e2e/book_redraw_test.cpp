@@ -12,6 +12,7 @@
 #include <string>
 
 #include "engine/render/render_service.h"
+#include "game/storybook/narration/narration_voices.h"
 #include "tests/support/book_spread.h"
 
 namespace {
@@ -89,6 +90,9 @@ class BookRedrawTest : public testing::Test {
 };
 
 TEST_F(BookRedrawTest, DrawingOnlyWhatChangedGivesTheSamePixelsAsWholeFrames) {
+  // Typed at its letter time, a letter every few frames: read aloud, the
+  // letters would wait for their words and fewer frames would type.
+  Storybook::NarrationVoices::SetReadAloud(false);
   ASSERT_TRUE(spread_.ok());
   const int64_t screen = int64_t{BookSpread::kWidth} * BookSpread::kHeight;
   spread_.render().RenderFrame();

@@ -10,7 +10,7 @@ out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 # Only the SVGs: the PNG copy depends on the ImageMagick build.
 STORYBOOK_ART_OUT="$out" python3 "$here/pictures.py" .svg >/dev/null
-for drawing in spreads_basquete spreads_runner spreads_veduvad spreads_dazodoruz rigs flipbook runner_art dance_art pairs_art; do
+for drawing in spreads_basquete spreads_runner spreads_veduvad spreads_dazodoruz rigs flipbook runner_art dance_art pairs_art voice_art; do
   STORYBOOK_ART_OUT="$out" python3 "$here/$drawing.py" >/dev/null
 done
 status=0

@@ -16,6 +16,10 @@ import os
 
 import scene_json
 
+# Seconds a page text may take to show: read aloud, it waits for the voice of the text before it
+# and then types at the pace of its own.
+TEXT_TIMEOUT = 20
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 ASSETS = os.path.join(HERE, "..", "..", "assets")
 SEED = 3
@@ -160,7 +164,7 @@ def tap_turns_and_hint():
         {"expect": {"object": slot("LeftNext", 0), "exists": True}},
         {"tap": slot("LeftNext", 0) + "/Texto"},
         {"expect": book_text("LeftNext", 0, PT_PAGES[0])},
-        {"waitUntil": book_text("RightNext", 1, PT_PAGES[1]), "timeout": 12},
+        {"waitUntil": book_text("RightNext", 1, PT_PAGES[1]), "timeout": TEXT_TIMEOUT},
         {"comment": "A rest on the finished spread: the corner lifts a little and settles back, once."},
         {"wait": 4.45},
         {"screenshot": "book_turn_hint"},
@@ -171,7 +175,7 @@ def tap_turns_and_hint():
         {"wait": 1.0},
         {"expect": {"object": slot("LeftNext", 2), "exists": True}},
         {"tap": slot("LeftNext", 2) + "/Texto"},
-        {"waitUntil": book_text("RightNext", 3, PT_PAGES[3]), "timeout": 12},
+        {"waitUntil": book_text("RightNext", 3, PT_PAGES[3]), "timeout": TEXT_TIMEOUT},
         {"wait": 0.2},
         {"comment": "A tap on the finished right text turns the page too."},
         {"tap": slot("RightNext", 3) + "/Texto"},
@@ -187,7 +191,7 @@ def stray_tap_does_not_decide():
         steps += [
             {"wait": 0.3},
             {"tap": slot("LeftNext", left) + "/Texto"},
-            {"waitUntil": book_text("RightNext", right, PT_PAGES[right]), "timeout": 12},
+            {"waitUntil": book_text("RightNext", right, PT_PAGES[right]), "timeout": TEXT_TIMEOUT},
             {"wait": 0.2},
             {"tap": RIGHT_PICTURE},
             {"wait": 1.0},
@@ -195,7 +199,7 @@ def stray_tap_does_not_decide():
     steps += [
         {"comment": "The decision's page: a tap shows its text whole and the cards open."},
         {"tap": slot("LeftNext", 4) + "/Texto"},
-        {"waitUntil": {"object": slot("RightNext", 5) + "/Texto", "textContains": " "}, "timeout": 4},
+        {"waitUntil": {"object": slot("RightNext", 5) + "/Texto", "textContains": " "}, "timeout": TEXT_TIMEOUT},
         {"tap": slot("RightNext", 5) + "/Texto"},
         {"expect": {"object": card, "active": True}},
         {"comment": "A second tap, on a card still appearing, chooses nothing."},

@@ -28,6 +28,10 @@ import sys
 import scene_json
 import story_sources
 
+# Seconds a page text may take to show: read aloud, it waits for the voice of the text before it
+# and then types at the pace of its own.
+TEXT_TIMEOUT = 20
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPTS = os.path.join(HERE, "..", "..", "assets", "scripts")
 BUILD_LIST = os.path.join(HERE, "..", "..", "assets", "scenes", "build.json")
@@ -138,10 +142,10 @@ def read_part(scene, lang, choice=None, total=0, shots=None, lift_left=False, sp
     def text_steps(path, index):
         """Waits for one page's text, or plays its decision."""
         if not (decision and index == decision["page"]):
-            return [{"waitUntil": {"object": path, "text": texts[index]}, "timeout": 12}]
+            return [{"waitUntil": {"object": path, "text": texts[index]}, "timeout": TEXT_TIMEOUT}]
         cards = decision["cards"]
         return [
-            {"waitUntil": {"object": "Canvas/Respostas/Resposta1", "active": True}, "timeout": 12},
+            {"waitUntil": {"object": "Canvas/Respostas/Resposta1", "active": True}, "timeout": TEXT_TIMEOUT},
             {"expect": {"object": path, "text": texts[index]}},
             {"expect": {"object": "Canvas/Respostas/Resposta1/Titulo", "text": cards[0]["title"][lang]}},
             {"expect": {"object": "Canvas/Respostas/Resposta2/Titulo", "text": cards[1]["title"][lang]}},
@@ -154,7 +158,7 @@ def read_part(scene, lang, choice=None, total=0, shots=None, lift_left=False, sp
             {"expect": {"object": "Canvas/Respostas/Resposta2", "active": False}},
             {"expect": {"pref": "Decisions", "equals": total}},
             {"waitUntil": {"object": path, "text": texts[index].replace(MARKER, "") + card["text"][lang]},
-             "timeout": 12},
+             "timeout": TEXT_TIMEOUT},
             {"wait": 0.3},
         ] + shot("answer_typed")
 
