@@ -45,11 +45,14 @@ XPID=$!
 export DISPLAY=":$display"
 for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 
-# English chosen first, so the book opens in a known language.
+# English chosen first, so the book opens in a known language; reading aloud
+# switched off on the stage list, since read aloud the letters follow the voice
+# and not the designed letter time measured here.
 cat >"$OUT/choose.json" <<'JSON'
 {"steps": [{"frames": 2}, {"wait": 0.7},
   {"tap": "CV_IdiomaPickScript/Escolha/Botoes/English"},
-  {"waitUntil": {"scene": "StageSelect"}, "timeout": 3}]}
+  {"waitUntil": {"scene": "StageSelect"}, "timeout": 3}, {"wait": 0.7},
+  {"tap": "Canvas/LerParaMim"}, {"expect": {"pref": "LerParaMim", "equals": 0}}]}
 JSON
 "$BIN" --headless --data-dir "$OUT/data" --script "$OUT/choose.json" \
   --screenshots "$OUT" >"$OUT/choose.log" 2>&1
