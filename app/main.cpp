@@ -8,6 +8,7 @@
 
 #include "app/app_options.h"
 #include "app/app_services.h"
+#include "app/saved_state.h"
 #include "app/window_trace.h"
 #include "engine/audio/mixdown_audio_device.h"
 #include "engine/audio/mixer_audio_device.h"
@@ -127,6 +128,12 @@ int RunHeadlessWith(engine::Runtime& runtime, const app::AppOptions& options,
   }
   // The script's own start scene and seed, unless the command line names them.
   if (!options.seed && runner.start().seed) engine::Random::Seed(*runner.start().seed);
+  if (runner.start().saved) {
+    if (auto error = app::WriteSavedState(*runner.start().saved)) {
+      std::cerr << "storybook: " << options.script->string() << ": " << *error << "\n";
+      return 3;
+    }
+  }
   if (!LoadFirstScene(runtime, options.scene ? options.scene : runner.start().scene)) return 1;
   if (!runner.Run()) {
     std::cerr << "storybook: " << runner.error() << "\n";

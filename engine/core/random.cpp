@@ -1,6 +1,7 @@
 #include "engine/core/random.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <random>
 
 namespace engine {
@@ -27,7 +28,22 @@ void Random::Seed(std::uint32_t seed) {
 
 int Random::Range(int min, int maxExclusive) {
   if (maxExclusive <= min) return min;
-  return std::uniform_int_distribution<int>(min, maxExclusive - 1)(Generator());
+  // Our own draw rather than a standard distribution, whose results differ
+  // between standard libraries: a seed must deal the same game everywhere.
+  // Multiply-and-shift with rejection of the few low products that would
+  // favour some values (unbiased, one draw almost always).
+  const auto span = static_cast<std::uint32_t>(static_cast<std::int64_t>(maxExclusive) - min);
+  std::uint64_t product = static_cast<std::uint64_t>(Generator()()) * span;
+  auto low = static_cast<std::uint32_t>(product);
+  if (low < span) {
+    const std::uint32_t threshold = (0u - span) % span;
+    while (low < threshold) {
+      product = static_cast<std::uint64_t>(Generator()()) * span;
+      low = static_cast<std::uint32_t>(product);
+    }
+  }
+  return static_cast<int>(static_cast<std::int64_t>(min) +
+                          static_cast<std::int64_t>(product >> 32));
 }
 
 float Random::Range(float min, float maxInclusive) {

@@ -59,7 +59,7 @@ TEST_F(BookFeaturesTest, TheSettingsChangeAVolumeAndTheLanguageAndALaterLaunchKe
   ASSERT_EQ(set.exitCode, 0) << set.output;
   for (const char* shot : {"settings_door", "settings_panel", "settings_panel_en"})
     EXPECT_TRUE(fs::exists(shots_ / (std::string(shot) + ".png"))) << shot;
-  testsupport::AppRun later = Play("settings_kept.json", "StageSelect");
+  testsupport::AppRun later = e2e::PlayScriptOnWhatIsSaved("settings_kept.json", data_, shots_);
   EXPECT_EQ(later.exitCode, 0) << later.output;
 }
 

@@ -6,8 +6,11 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <system_error>
@@ -35,6 +38,21 @@ inline testsupport::AppRun PlayScript(const std::string& script,
       dataDir.string()};
   args.insert(args.end(), extra.begin(), extra.end());
   return testsupport::RunApp(STORYBOOK_BINARY, args);
+}
+
+/// Plays assets/scripts/<script> without the saved state it starts from, so
+/// it finds what an earlier run left in `dataDir` (a later launch).
+inline testsupport::AppRun PlayScriptOnWhatIsSaved(const std::string& script,
+                                                   const std::filesystem::path& dataDir,
+                                                   const std::filesystem::path& screenshotDir) {
+  std::ifstream in(std::filesystem::path(STORYBOOK_ASSETS_DIR) / "scripts" / script);
+  nlohmann::json document = nlohmann::json::parse(in);
+  document.erase("saved");
+  const std::filesystem::path copy = screenshotDir / ("later-" + script);
+  std::ofstream(copy) << document.dump();
+  return testsupport::RunApp(STORYBOOK_BINARY,
+                             {"--headless", "--script", copy.string(), "--screenshots",
+                              screenshotDir.string(), "--data-dir", dataDir.string()});
 }
 
 /// Fresh data and screenshot folders for each test ("<prefix>-data",

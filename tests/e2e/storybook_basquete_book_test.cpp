@@ -91,14 +91,16 @@ TEST_F(BasqueteBookTest, ALaterReadingStartsTheDecisionsFromZeroAndSurvivesALift
   // texts and turn.
   testsupport::AppRun first = Play("basquete_book_1_pt.json");
   ASSERT_EQ(first.exitCode, 0) << first.output;
-  testsupport::AppRun again = Play("basquete_book_1_again.json");
+  testsupport::AppRun again =
+      e2e::PlayScriptOnWhatIsSaved("basquete_book_1_again.json", data_, shots_);
   EXPECT_EQ(again.exitCode, 0) << again.output;
 }
 
 TEST_F(BasqueteBookTest, TheArrowLeavesTheBookForTheStageList) {
   testsupport::AppRun choose = Play("first_launch.json");
   ASSERT_EQ(choose.exitCode, 0) << choose.output;
-  testsupport::AppRun back = Play("basquete_book_1_back.json");
+  testsupport::AppRun back =
+      e2e::PlayScriptOnWhatIsSaved("basquete_book_1_back.json", data_, shots_);
   EXPECT_EQ(back.exitCode, 0) << back.output;
 }
 

@@ -40,7 +40,8 @@ TEST_F(FirstLaunchTest, TheChoiceIsShownOnceAndTheListOpensInTheChosenLanguage) 
   EXPECT_GT(choice, 0.45) << "the language choice is still covered";
   EXPECT_TRUE(fs::exists(shots_ / "first_launch_stage_list.png"));
 
-  testsupport::AppRun again = Play("first_launch_again.json");
+  testsupport::AppRun again =
+      e2e::PlayScriptOnWhatIsSaved("first_launch_again.json", data_, shots_);
   ASSERT_EQ(again.exitCode, 0) << again.output;
   double list = e2e::MeanBrightness(shots_ / "second_launch_stage_list.png");
   ASSERT_GE(list, 0) << "no picture of the stage list on the second launch";
@@ -49,8 +50,9 @@ TEST_F(FirstLaunchTest, TheChoiceIsShownOnceAndTheListOpensInTheChosenLanguage) 
 
 TEST_F(FirstLaunchTest, WithoutASavedLanguageTheListIsNotReachedWithoutAChoice) {
   // The second-launch script expects the list at once: on an empty data
-  // folder it must fail, since the choice comes first.
-  testsupport::AppRun run = Play("first_launch_again.json");
+  // folder (without the saved language it starts from) it must fail, since
+  // the choice comes first.
+  testsupport::AppRun run = e2e::PlayScriptOnWhatIsSaved("first_launch_again.json", data_, shots_);
   EXPECT_NE(run.exitCode, 0) << run.output;
   EXPECT_NE(run.output.find("StageSelect"), std::string::npos) << run.output;
 }

@@ -1,5 +1,6 @@
 """The engine's random numbers, drawn here as the engine draws them (a 32-bit Mersenne twister and
-the standard library's integer ranges of this build), so a script generator can tell from a
+the engine's own integer ranges, the same with every compiler; tests/engine/core/random_test.cpp pins
+their first draws), so a script generator can tell from a
 script's seed what a game will draw and plan its presses."""
 
 

@@ -277,13 +277,17 @@ def settings_panel():
 
 
 def settings_kept():
-    return script("StageSelect", [
+    """Starts from what settings_panel.json leaves saved; played right after it without its saved
+    state, it shows that a later launch keeps them."""
+    kept = script("StageSelect", [
         {"comment": "A later launch: the language and the volume chosen in the settings hold."},
         {"wait": 0.3},
         {"expect": {"object": "Canvas/Titulo", "text": "Stories"}},
         {"expect": {"pref": "Musica", "equals": 80}},
         {"expect": {"pref": "Geral", "equals": 80}},
     ])
+    kept["saved"] = {"language": "English", "preferences": {"Musica": 80, "Geral": 80}}
+    return kept
 
 
 def main():

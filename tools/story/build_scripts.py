@@ -267,11 +267,18 @@ def first_part_reading(scene, lang, first_launch=True, choice=None, screenshots=
     return {"scene": "Inicio", "seed": SEED, "steps": steps + part + leaving(scene, total)}
 
 
+# The saved language of each reading language, as a script's start state names it.
+SAVED_LANGUAGE = {"pt": "Portugues", "en": "English", "es": "Español"}
+
+
 def part_reading(scene, lang, total=0, choice=None, note=""):
-    """A part read alone from its own scene; `total` is the decision total it finds (nothing on a
-    fresh data folder)."""
+    """A part read alone from its own scene, starting from its language saved and `total` as the
+    decision total it finds (nothing on a fresh data folder)."""
+    saved = {"language": SAVED_LANGUAGE[lang]}
+    if total:
+        saved["preferences"] = {"Decisions": total}
     part, total = read_part(scene, lang, choice, total, shots=f"{scene.lower()}_{lang}", spread_shot=True)
-    return {"scene": scene, "seed": SEED,
+    return {"scene": scene, "seed": SEED, "saved": saved,
             "steps": [{"comment": f"{scene} read in {lang} from its first page to its last.{note}"}] + part
             + leaving(scene, total)}
 
@@ -320,9 +327,12 @@ def main():
         scene_json.write(os.path.join(SCRIPTS, f"choose_language_{lang}.json"), choose_language(lang))
     # A second reading on a later launch, started again from the stage list's choice: the total starts
     # again from 0 in the story's first part.
-    scene_json.write(os.path.join(SCRIPTS, "basquete_book_1_again.json"),
-                     first_part_reading("Basquete_Book_1", "pt", first_launch=False, choice=1, screenshots=False,
-                                        lift_left=True, from_start=True))
+    again = first_part_reading("Basquete_Book_1", "pt", first_launch=False, choice=1, screenshots=False,
+                               lift_left=True, from_start=True)
+    # It starts where a first reading (basquete_book_1_pt.json) left off: the story at its game.
+    again["saved"] = {"language": "Portugues", "preferences": {"Decisions": 1},
+                      "stories": {"Basquete": {"scene": "Basquete_Game_1", "decisions": 1, "finished": False}}}
+    scene_json.write(os.path.join(SCRIPTS, "basquete_book_1_again.json"), again)
     scene_json.write(os.path.join(SCRIPTS, "stage_list_opens_each_story.json"), stage_list_round())
     for scene in story_sources.book_names():
         if scene == "Basquete_Book_1":
@@ -333,7 +343,7 @@ def main():
     # shows ending B.
     scene_json.write(os.path.join(SCRIPTS, "runner_book_4_ending_a_pt.json"),
                      part_reading("Runner_Book_4", "pt", total=1,
-                                  note=" Played after runner_book_3_pt.json, whose answer leaves a total of 1."))
+                                  note=" It starts from the total of 1 that part 3's kind answer leaves."))
 
 
 if __name__ == "__main__":

@@ -20,6 +20,10 @@ std::optional<std::string> ReadScriptStart(const nlohmann::json& script, ScriptS
       return "\"seed\" is a whole number from 0 to 4294967295";
     out.seed = static_cast<std::uint32_t>(seed.get<std::uint64_t>());
   }
+  if (script.contains("saved")) {
+    if (!script["saved"].is_object()) return "\"saved\" is an object of saved values";
+    out.saved = script["saved"];
+  }
   return std::nullopt;
 }
 

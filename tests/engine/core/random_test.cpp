@@ -31,6 +31,22 @@ TEST(Random, SameSeedGivesSameSequence) {
   EXPECT_NE(other, first);
 }
 
+// The first draws of a seed are pinned: they are the same with every compiler
+// and standard library, so a seed deals the same game everywhere (the script
+// generators rely on it).
+TEST(Random, TheFirstDrawsOfASeedArePinned) {
+  Random::Seed(1234);
+  std::vector<int> digits, wide;
+  for (int i = 0; i < 8; ++i) digits.push_back(Random::Range(0, 10));
+  for (int i = 0; i < 4; ++i) wide.push_back(Random::Range(-1000, 1000));
+  EXPECT_EQ(digits, (std::vector<int>{1, 4, 6, 8, 4, 6, 7, 7}));
+  EXPECT_EQ(wide, (std::vector<int>{559, 721, -455, -699}));
+  EXPECT_EQ(Random::Range(std::numeric_limits<int>::min(), std::numeric_limits<int>::max()),
+            -960078695);
+  Random::Seed(5489);
+  EXPECT_FLOAT_EQ(Random::Value(), static_cast<float>(3499211612.0 / 4294967295.0));
+}
+
 TEST(Random, IntegerRangeCoversMinButNeverMax) {
   Random::Seed(7);
   std::set<int> seen;
