@@ -1,5 +1,6 @@
 #include "engine/render/camera.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/content/registry.h"
@@ -23,28 +24,37 @@ Vec2 Camera::ScreenSize() {
   return {1280, 720};
 }
 
+namespace {
+
+float AspectOf(Vec2 screen) {
+  return screen.x > 0 && screen.y > 0 ? screen.x / screen.y : 16.0f / 9.0f;
+}
+
+}  // namespace
+
 float Camera::aspect() const {
-  if (fixedAspect > 0) return fixedAspect;
-  Vec2 screen = ScreenSize();
-  return screen.y > 0 ? screen.x / screen.y : 16.0f / 9.0f;
+  return AspectOf(ScreenSize());
+}
+
+float Camera::ViewHalfHeight(Vec2 screenSize) const {
+  return std::max(orthographicSize, playfieldWidth / (2 * AspectOf(screenSize)));
 }
 
 Vec2 Camera::viewSize() const {
-  return {2 * orthographicSize * aspect(), 2 * orthographicSize};
+  float half = ViewHalfHeight(ScreenSize());
+  return {2 * half * aspect(), 2 * half};
 }
 
 Placement Camera::WorldToScreen(Vec2 screenSize) const {
-  float scale = orthographicSize > 1e-6f ? screenSize.y / (2 * orthographicSize) : 1.0f;
-  // A fixed view shape stretches the view across the screen's width.
-  float scaleX = fixedAspect > 0 && orthographicSize > 1e-6f
-                     ? screenSize.x / (2 * orthographicSize * fixedAspect)
-                     : scale;
+  float half = ViewHalfHeight(screenSize);
+  // One scale for both axes: pixels per world unit.
+  float scale = half > 1e-6f ? screenSize.y / (2 * half) : 1.0f;
   float radians = transform().rotationZ() * kDegToRad;
   float cs = std::cos(radians), sn = std::sin(radians);
   Vec3 at = transform().position();
   Placement p;
-  p.a = scaleX * cs;
-  p.c = scaleX * sn;
+  p.a = scale * cs;
+  p.c = scale * sn;
   p.b = -scale * sn;
   p.d = scale * cs;
   p.tx = screenSize.x * 0.5f - (p.a * at.x + p.c * at.y);
@@ -84,6 +94,7 @@ void Camera::OnSwitchOff() {
 void Camera::Describe(ComponentType<Camera>& type) {
   type.Name("Camera")
       .Field("orthographicSize", &Camera::orthographicSize)
+      .Field("playfieldWidth", &Camera::playfieldWidth)
       .Field("backgroundColor", &Camera::backgroundColor)
       .Field("depth", &Camera::depth);
 }

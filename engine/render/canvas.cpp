@@ -62,7 +62,7 @@ void Canvas::UpdateLayout(Vec2 screenSize) {
   Camera* cam = renderMode == RenderMode::ScreenSpaceCamera ? camera() : nullptr;
   if (cam) {
     // Spread over the camera's view, planeDistance in front of it.
-    float worldPerPixel = 2 * cam->orthographicSize / screenSize.y;
+    float worldPerPixel = 2 * cam->ViewHalfHeight(screenSize) / screenSize.y;
     unit = scale * worldPerPixel;
     Vec3 at = cam->transform().position();
     position = {at.x, at.y, at.z + planeDistance};

@@ -19,6 +19,7 @@
 #include "engine/render/rect_layout.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture_cache.h"
+#include "engine/render/turn_picture.h"
 
 namespace engine {
 namespace {
@@ -450,10 +451,21 @@ void RenderService::DrawPlan(const ScreenBox* damage) {
 }
 
 void RenderService::Draw(const ScreenBox* damage, bool present) {
-  DrawPlan(damage);
+  if (upright())
+    DrawUpright();
+  else
+    DrawPlan(damage);
   if (present) Present();
   ++framesDrawn_;
   KeepDrawn();
+}
+
+void RenderService::DrawUpright() {
+  if (!renderer_) return;
+  DrawContext context(renderer_, screenSize_, textures_.get());
+  DrawTurnPicture(context);
+  lastPolygons_ = context.polygonsDrawn();
+  lastBox_ = ScreenBox{0, 0, static_cast<int>(screenSize_.x), static_cast<int>(screenSize_.y)};
 }
 
 void RenderService::KeepDrawn() {
@@ -548,8 +560,10 @@ bool RenderService::SaveScreenshot(const std::string& pngPath) {
 }
 
 std::vector<Graphic*> RenderService::RaycastGraphics(Vec2 screenPoint) {
-  BuildPlan();
   std::vector<Graphic*> out;
+  // The scene is not shown on an upright screen: nothing of it can be pressed.
+  if (upright()) return out;
+  BuildPlan();
   const Plan& plan = *plan_;
   for (auto it = plan.hits.rbegin(); it != plan.hits.rend(); ++it) {
     Graphic* g = it->graphic;

@@ -18,6 +18,7 @@
 #include "engine/core/signal.h"
 #include "engine/core/transform.h"
 #include "engine/render/screen_box.h"
+#include "engine/render/turn_picture.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -51,6 +52,9 @@ class RenderService : public RuntimeService {
   [[nodiscard]] Vec2 screenSize() const { return screenSize_; }
   [[nodiscard]] SDL_Renderer* renderer() const { return renderer_; }
   [[nodiscard]] bool offscreen() const { return ownedSurface_ != nullptr; }
+  /// The screen is taller than wide: frames show the picture asking to turn
+  /// the device instead of the scene, and nothing of the scene takes presses.
+  [[nodiscard]] bool upright() const { return IsUpright(screenSize_); }
   [[nodiscard]] TextureCache& textures() { return *textures_; }
 
   /// Asks for a full redraw on the next frame (the window's contents were lost).
@@ -109,6 +113,8 @@ class RenderService : public RuntimeService {
   [[nodiscard]] std::optional<ScreenBox> FindDamage();
   // Draws the plan into the kept frame: all of it, or only inside `damage`.
   void DrawPlan(const ScreenBox* damage);
+  // Draws the turn picture of an upright screen, whole.
+  void DrawUpright();
   void Draw(const ScreenBox* damage, bool present);
   void KeepDrawn();
   void Present();

@@ -12,8 +12,10 @@ void Sc_WorldSizeCamAjust::OnStart() {
     engine::Log::Warning("Sc_WorldSizeCamAjust: não há câmera principal", this);
     return;
   }
+  // The whole area fits on every screen at one scale in both directions:
+  // more of the world shows around it where the screen's shape differs.
   camera->orthographicSize = OrthoSize;
-  camera->fixedAspect = Aspect;
+  camera->playfieldWidth = 2 * OrthoSize * Aspect;
   // Switched off and on again so everything drawn through it is redrawn.
   camera->SetEnabled(false);
   camera->SetEnabled(true);

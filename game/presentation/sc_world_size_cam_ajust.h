@@ -1,7 +1,7 @@
 #pragma once
-// Gives the main camera a fixed view: 2 x OrthoSize high and
-// 2 x OrthoSize x Aspect wide whatever the screen's shape, stretched to fill
-// it, so every device sees the same world area.
+// Gives the main camera a view that holds a world area 2 x OrthoSize high and
+// 2 x OrthoSize x Aspect wide on every screen, so every device sees at least
+// that area; never stretched, a screen of another shape shows more around it.
 #include "engine/core/component.h"
 
 #include "engine/content/type_description.h"

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <fstream>
 #include <memory>
@@ -38,13 +39,14 @@ namespace {
 constexpr double kFrame = 1.0 / 60.0;
 
 // The services in the order the app installs them; the screen draws only when asked.
-void InstallServices(engine::Runtime& runtime) {
+void InstallServices(engine::Runtime& runtime, engine::Vec2 screen = {1280, 720}) {
   engine::PhysicsWorld::Install(runtime);
   runtime.AddService(std::make_unique<engine::EventSystem>());
   engine::TweenService::Install(runtime);
   runtime.AddService(
       std::make_unique<engine::AudioService>(std::make_unique<engine::NullAudioDevice>()));
-  runtime.AddService(engine::RenderService::CreateOffscreen(1280, 720));
+  runtime.AddService(engine::RenderService::CreateOffscreen(static_cast<int>(screen.x),
+                                                            static_cast<int>(screen.y)));
 }
 
 std::vector<std::string> Problems() {
@@ -187,17 +189,23 @@ void CheckLabels(const engine::SceneObject& root, const Models& models,
 
 // A runtime with every service and the content's scenes, for a reader who has
 // run before, with an empty log.
-std::unique_ptr<engine::Runtime> ReturningReadersRuntime() {
+std::unique_ptr<engine::Runtime> ReturningReadersRuntime(engine::Vec2 screen = {1280, 720}) {
   Storybook::RegisterGameTypes();
   ChooseLanguage();
   engine::Log::Clear();
   auto runtime = std::make_unique<engine::Runtime>();
-  InstallServices(*runtime);
+  InstallServices(*runtime, screen);
   runtime->SetSceneSource(std::make_unique<engine::ContentSceneSource>());
   return runtime;
 }
 
 }  // namespace
+
+std::string TestNameOf(const std::string& name) {
+  std::string out;
+  for (char c : name) out += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+  return out;
+}
 
 std::vector<std::string> BuildListOf(const std::filesystem::path& assets) {
   std::ifstream in(assets / "scenes" / "build.json");
@@ -220,11 +228,19 @@ std::vector<std::string> TemplatesOf(const std::filesystem::path& assets) {
 }
 
 std::vector<std::string> PlayScene(const std::string& scene, double seconds) {
-  std::unique_ptr<engine::Runtime> runtime = ReturningReadersRuntime();
-  if (!runtime->LoadScene(scene) || !runtime->ApplyPendingLoad())
+  return PlaySceneOn(scene, seconds, {1280, 720}, nullptr);
+}
+
+std::vector<std::string> PlaySceneOn(const std::string& scene, double seconds,
+                                     engine::Vec2 screenSize,
+                                     const std::function<void(engine::Runtime&)>& look) {
+  std::unique_ptr<engine::Runtime> runtime = ReturningReadersRuntime(screenSize);
+  if (!runtime->LoadScene(scene) || !runtime->ApplyPendingLoad()) {
     engine::Log::Error("the scene '" + scene + "' did not load");
-  else
+  } else {
     RunAndDraw(*runtime, seconds);
+    if (look) look(*runtime);
+  }
   runtime->Shutdown();
   runtime.reset();
   return Problems();

@@ -2,10 +2,20 @@
 // Playing content in-process on the headless runtime, with every service the
 // app installs, and collecting what it logs at warning level or above.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/core/math.h"
+
+namespace engine {
+class Runtime;
+}
+
 namespace contentcheck {
+
+/// A scene or template name as a test's name ("templates/book_page" -> "templates_book_page").
+[[nodiscard]] std::string TestNameOf(const std::string& name);
 
 /// Scene names of the folder's scenes/build.json, in build order.
 [[nodiscard]] std::vector<std::string> BuildListOf(const std::filesystem::path& assets);
@@ -16,6 +26,11 @@ namespace contentcheck {
 /// already chosen), runs it for `seconds` of virtual time and draws one frame;
 /// the warnings and errors logged on the way, as "[level] message".
 [[nodiscard]] std::vector<std::string> PlayScene(const std::string& scene, double seconds);
+/// As PlayScene on a screen of `screenSize` pixels; `look` sees the running
+/// scene after the frame is drawn, before it ends.
+[[nodiscard]] std::vector<std::string> PlaySceneOn(
+    const std::string& scene, double seconds, engine::Vec2 screenSize,
+    const std::function<void(engine::Runtime&)>& look);
 /// Builds the template's tree as a copy is built, without switching it on
 /// (every field and resource is read); what it logged, as PlayScene gives it.
 /// Its surroundings come from the scenes using it, which PlayScene plays.

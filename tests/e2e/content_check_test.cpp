@@ -4,7 +4,6 @@
 // the check bites.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <filesystem>
 #include <fstream>
 
@@ -75,9 +74,7 @@ TEST_P(EveryTemplate, ShowsEachLabelWholeInItsBoxInEveryLanguage) {
 }
 
 std::string Readable(const testing::TestParamInfo<std::string>& info) {
-  std::string name;
-  for (char c : info.param) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-  return name;
+  return contentcheck::TestNameOf(info.param);
 }
 
 INSTANTIATE_TEST_SUITE_P(Content, EveryScene,

@@ -43,25 +43,35 @@ def arrow(color, angle, s=1.0):
     return group(outlined(f'<path d="{ARROW}" fill="{color}"/>\n', 5), 0, 0, s, rotate=angle)
 
 
+# The stage picture reaches past a 16:9 screen's sides by this much on each, so a 21:9 one still
+# shows the night and the hills there (a screen's width in these units, 720 high, minus 1280, halved).
+STAGE_SIDE = 260
+
+
 def stage_background():
     w, h = SCREEN
+    side = STAGE_SIDE
+    left, right = -side, w + side
     stars = "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="#fff6c8" opacity="0.85"/>'
                     for x, y, r in ((80, 60, 3), (210, 130, 2), (330, 40, 2.5), (960, 70, 3), (1100, 150, 2),
-                                    (1210, 50, 2.5), (700, 30, 2), (520, 110, 2), (860, 160, 2)))
+                                    (1210, 50, 2.5), (700, 30, 2), (520, 110, 2), (860, 160, 2),
+                                    (-180, 90, 2.5), (-60, 170, 2), (1370, 120, 2.5), (1480, 60, 2)))
     defs = ('<linearGradient id="noite" x1="0" y1="0" x2="0" y2="1">'
             '<stop offset="0" stop-color="#1b1640"/><stop offset="0.6" stop-color="#3a2a63"/>'
             '<stop offset="1" stop-color="#5a3a70"/></linearGradient>\n'
             '<radialGradient id="luz" cx="0.5" cy="0" r="0.9"><stop offset="0" stop-color="#fff2b0" stop-opacity="0.35"/>'
             '<stop offset="1" stop-color="#fff2b0" stop-opacity="0"/></radialGradient>\n')
-    body = (f'<rect width="{w}" height="{h}" fill="url(#noite)"/>' + stars +
+    body = (f'<rect x="{left}" width="{w + 2 * side}" height="{h}" fill="url(#noite)"/>' + stars +
             '<circle cx="1150" cy="110" r="58" fill="#fff6c8" opacity="0.25"/><circle cx="1150" cy="110" r="40" fill="#fff3b8"/>' +
-            f'<path d="M0 520 C 200 470 400 500 640 480 C 880 460 1080 500 1280 470 L 1280 720 L 0 720 Z" fill="#26402e"/>'
-            f'<path d="M0 560 C 260 530 420 560 640 545 C 900 530 1060 560 1280 540 L 1280 720 L 0 720 Z" fill="#1f3526"/>'
-            + V.light_string(0, 40, 640, 70) + V.light_string(640, 70, 1280, 40) +
+            f'<path d="M{left} 500 C {left + 120} 490 -60 525 0 520 C 200 470 400 500 640 480 C 880 460 1080 500 1280 470 '
+            f'C 1380 458 1460 490 {right} 480 L {right} 720 L {left} 720 Z" fill="#26402e"/>'
+            f'<path d="M{left} 550 C {left + 100} 545 -80 565 0 560 C 260 530 420 560 640 545 C 900 530 1060 560 1280 540 '
+            f'C 1360 534 1460 556 {right} 548 L {right} 720 L {left} 720 Z" fill="#1f3526"/>'
+            + V.light_string(left, 20, 640, 70) + V.light_string(640, 70, right, 20) +
             outlined(f'<path d="M120 600 L 1160 600 L 1240 720 L 40 720 Z" fill="{V.STAGE}"/>'
                      f'<path d="M120 600 L 1160 600 L 1168 614 L 112 614 Z" fill="{V.STAGE_LIP}"/>\n') +
             f'<ellipse cx="640" cy="300" rx="520" ry="420" fill="url(#luz)"/>\n')
-    write(f"{OUT}/stage.svg", svg(w, h, body, defs))
+    write(f"{OUT}/stage.svg", svg(w + 2 * side, h, group(body, side), defs))
 
 
 def lanes():

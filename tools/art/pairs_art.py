@@ -21,13 +21,22 @@ CELL = 110
 SOCKS = list(D.SOCKS) + [("#ffffff", "#ef5b8f"), ("#2e2a3e", "#ffd23f")]
 
 
+# The garden reaches past a 16:9 screen's view (1280x720 here) on every side, so a 21:9 screen
+# still shows garden at its sides and a 4:3 one, which sees more above and below, grass below.
+GARDEN_SIDE, GARDEN_BELOW = 260, 260
+
+
 def background():
     w, h = 1280, 720
-    body = (f'<rect width="{w}" height="{h}" fill="#d8c8f0"/>'
-            f'<path d="M0 470 C 300 430 600 460 900 440 C 1080 430 1200 450 1280 440 L 1280 720 L 0 720 Z" fill="{D.GARDEN}"/>'
-            f'<path d="M0 560 C 320 530 640 560 1280 540 L 1280 720 L 0 720 Z" fill="{D.GARDEN_DARK}"/>'
+    side, below = GARDEN_SIDE, GARDEN_BELOW
+    left, right, bottom = -side, w + side, h + below
+    body = (f'<rect x="{left}" y="{-below}" width="{w + 2 * side}" height="{h + 2 * below}" fill="#d8c8f0"/>'
+            f'<path d="M{left} 480 C -120 470 -60 474 0 470 C 300 430 600 460 900 440 C 1080 430 1200 450 1280 440 '
+            f'C 1380 434 1460 452 {right} 446 L {right} {bottom} L {left} {bottom} Z" fill="{D.GARDEN}"/>'
+            f'<path d="M{left} 566 C -120 560 -60 562 0 560 C 320 530 640 560 1280 540 C 1380 536 1460 548 {right} 544 '
+            f'L {right} {bottom} L {left} {bottom} Z" fill="{D.GARDEN_DARK}"/>'
             + D.washing_line(40, 1240, 70) + "\n")
-    write(f"{OUT}/garden.svg", svg(w, h, body))
+    write(f"{OUT}/garden.svg", svg(w + 2 * side, h + 2 * below, group(body, side, below)))
     write(f"{OUT}/cell.svg", svg(CELL, CELL, outlined(
         f'<rect x="5" y="5" width="{CELL - 10}" height="{CELL - 10}" rx="18" fill="#ffffff"/>\n', 5)))
     write(f"{OUT}/board.svg", svg(800, 480, outlined(

@@ -1010,29 +1010,32 @@ def program_icon():
     return svg(w, w, body, defs)
 
 
-def device(cx, cy, long_side, upright, screen):
+def device(cx, cy, long_side, upright, screen, body="#5b6fa8", glass=SKY_LOW):
     """A rounded phone or tablet, upright or on its side, with `screen` drawn inside it."""
     w, h = (long_side * 0.56, long_side) if upright else (long_side, long_side * 0.56)
     x, y, r = cx - w / 2, cy - h / 2, long_side * 0.09
     inset = long_side * 0.06
     return (f'<rect x="{f(x)}" y="{f(y + 8)}" width="{f(w)}" height="{f(h)}" rx="{f(r)}" fill="#000000" opacity="0.14"/>\n'
-            f'<rect x="{f(x)}" y="{f(y)}" width="{f(w)}" height="{f(h)}" rx="{f(r)}" fill="#5b6fa8" stroke="{INK}" stroke-width="8"/>\n'
+            f'<rect x="{f(x)}" y="{f(y)}" width="{f(w)}" height="{f(h)}" rx="{f(r)}" fill="{body}" stroke="{INK}" stroke-width="8"/>\n'
             f'<rect x="{f(x + inset)}" y="{f(y + inset)}" width="{f(w - 2 * inset)}" height="{f(h - 2 * inset)}" '
-            f'rx="{f(r * 0.5)}" fill="{SKY_LOW}" stroke="{INK}" stroke-width="5"/>\n'
+            f'rx="{f(r * 0.5)}" fill="{glass}" stroke="{INK}" stroke-width="5"/>\n'
             + screen(cx, cy, w - 2 * inset, h - 2 * inset))
 
 
 def turn_device():
     """Shown while the screen stands upright: the device turning onto its side, where the book fits."""
     w, h = 640, 640
-    tilted = device(200, 300, 250, True, lambda cx, cy, sw, sh: open_book(cx, cy - sh * 0.1, sw * 0.7, sw * 0.3))
+    # The upright device in paler colours: the way it is held now, not the way to hold it.
+    tilted = device(200, 300, 250, True,
+                    lambda cx, cy, sw, sh: open_book(cx, cy - sh * 0.1, sw * 0.7, sw * 0.3, "#f4b6cd", "#e89ab6"),
+                    "#b9c3e0", "#eef6fa")
     turned = device(462, 360, 250, False, lambda cx, cy, sw, sh: open_book(cx, cy - sh * 0.22, sw * 0.62, sh * 0.5))
     arc = "M170 120 C 260 40 420 60 470 180"
     arrow = (f'<path d="{arc}" fill="none" stroke="{INK}" stroke-width="26" stroke-linecap="round"/>\n'
              f'<path d="{arc}" fill="none" stroke="{SUN}" stroke-width="14" stroke-linecap="round"/>\n'
              f'<path d="M440 176 L486 214 L500 152 Z" fill="{SUN}" stroke="{INK}" stroke-width="7" stroke-linejoin="round"/>\n')
     body = (f'<circle cx="320" cy="330" r="300" fill="#fff8ea" stroke="{INK}" stroke-width="8"/>\n'
-            + f'<g opacity="0.55">\n{tilted}</g>\n' + turned + arrow
+            + tilted + turned + arrow
             + sparkle(560, 520, 1.1) + sparkle(96, 520, 0.8))
     return svg(w, h, body)
 

@@ -27,12 +27,12 @@ JUJU_SCALE = 0.52
 # The jaguar's box in world units (the crouch halves its height).
 BOX = (1.1, 0.85)
 # A ground tile and the pieces along the way, world units.
-TILE = (2.0, 2.4)
+TILE = (2.0, 3.2)           # deep enough for a 4:3 screen, which sees more below
 LOG = (0.9, 0.75)
 BRANCH = (1.6, 1.3)          # the picture; the branch's wood is its bottom 0.45
 BRANCH_WOOD = 0.45
 LEAF = 0.8
-WATER = (1.0, 1.6)
+WATER = (1.0, 3.0)
 FINISH = (3.4, 2.2)
 SCREEN = (14.4, 8.0)         # what the camera shows
 # A parallax layer's width; the scenes lay three side by side. Pictures stay within 2048 pixels a
@@ -86,7 +86,8 @@ def juju_pictures():
 
 
 def sky(level):
-    w, h = int(SCREEN[0] * PPU * 1.2), int(SCREEN[1] * PPU * 1.25)
+    # Past the view on every side: a 21:9 screen sees more at the sides, a 4:3 one above and below.
+    w, h = int(SCREEN[0] * PPU * 1.4), int(SCREEN[1] * PPU * 1.45)
     defs = P.linear(f"runsky{level}", [(o, c, None) for o, c in LEVELS[level]["sky"]])
     body = f'<rect x="0" y="0" width="{w}" height="{h}" fill="url(#runsky{level})"/>\n'
     if level == 1:

@@ -26,6 +26,15 @@ LEVELS = [
     {"level": 3, "x": -6.0, "tries": 8, "baskets": 4, "next": "Basquete_Book_4"},
 ]
 
+# The playfield the camera keeps in view on every screen shape, around its middle (x 0): the
+# shooter's back, at the level's farthest start, and the hoop's far side.
+SHOOTER_BACK = 1.3
+
+
+def playfield_width(level):
+    return round(2 * max(SHOOTER_BACK - level["x"], ART.HOOP_BOX["right"] + 0.2), 2)
+
+
 BALL_MASS = 1.6
 DOTS = 16
 RIG = "rigs/nina"
@@ -241,7 +250,8 @@ def game_scene(level, rig):
              call("Interface", "BasqueteQZ_MainCanvas", "InitMe")]
     objects = [
         {"name": "Main Camera", "transform": {"position": [0, 0, -10]},
-         "components": [{"type": "Camera", "orthographicSize": 5, "backgroundColor": "#8fd6f6"},
+         "components": [{"type": "Camera", "orthographicSize": 5, "playfieldWidth": playfield_width(level),
+                         "backgroundColor": "#8fd6f6"},
                         {"type": "AudioListener"},
                         {"type": "_CameraFollowSmooth", "SmoothSpeed": 1.2, "FollowY": True,
                          "Limite_InfEsq": "LimiteCameraInf", "Limite_SupDir": "LimiteCameraSup"}]},

@@ -39,6 +39,7 @@ LEVELS = {1: (1500, 0.8, 90), 2: (2000, 0.6, 80), 3: (3000, 0.4, 70)}
 # Where each dancer stands (feet), her size and which button she dances to.
 DANCERS = [(-530, 30, 1.15), (-395, 250, 0.85), (395, 250, 0.85), (530, 30, 1.15)]
 SCALE = 100                  # world pictures are drawn at 100 pixels a unit
+PLAYFIELD_WIDTH = 2 * (LANE_X[-1] + BUTTON_BOX[0] / 2 + 25)  # the four lanes and their buttons
 
 
 def picture(name, file, position, order, extra=(), children=(), active=True):
@@ -123,7 +124,8 @@ def game_scene(n):
                         {"type": "_GameState"},
                         {"type": "_GameStart", "Musics": [f"sounds/music_dance_{n}"], "StartEvents": start}]},
         {"name": "Main Camera", "transform": {"position": [CAMERA[0], CAMERA[1], -10]},
-         "components": [{"type": "Camera", "orthographicSize": 360, "backgroundColor": "#1b1640"},
+         "components": [{"type": "Camera", "orthographicSize": 360, "playfieldWidth": PLAYFIELD_WIDTH,
+                         "backgroundColor": "#1b1640"},
                         {"type": "AudioListener"}]},
         {"name": "Nivel", "comment": "This scene's level and its set-up.",
          "components": [{"type": "SceneConfig_Veduvad", "VeduvadLevel": n},

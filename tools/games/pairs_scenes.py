@@ -21,6 +21,9 @@ PANELS = "Interface/Paineis"
 POINTS = "Interface/Pontos/Texto"
 CLOCK = "Interface/Relogio/Texto"
 BOARD_AT = (-1.7, -0.35)
+# Kept in view on every screen shape, around the camera's middle: the whole board (x -5.7 to 2.3)
+# and both friends beside it (to x 6.4).
+PLAYFIELD_WIDTH = 12.9
 # Canvas units between cards, per level (the board canvas is 100 units a world unit): the first,
 # small board has bigger cards, so its grid fills the board as the later ones do instead of
 # sitting small inside it.
@@ -119,7 +122,8 @@ def game_scene(n):
                         {"type": "_GameStart", "Musics": ["sounds/music_pairs"],
                          "StartEvents": [call("Nivel", "SceneConfig_Dazodoruz", "_SetConfig")]}]},
         {"name": "Main Camera", "transform": {"position": [0, 0, -10]},
-         "components": [{"type": "Camera", "orthographicSize": 3.6, "backgroundColor": "#d8c8f0"},
+         "components": [{"type": "Camera", "orthographicSize": 3.6, "playfieldWidth": PLAYFIELD_WIDTH,
+                         "backgroundColor": "#d8c8f0"},
                         {"type": "AudioListener"}]},
         {"name": "Jardim", "transform": {"position": [0, 0, 20], "scale": [100 * 0.01, 100 * 0.01, 1]},
          "components": [{"type": "SpriteRenderer", "sprite": PICS + "garden", "sortingOrder": -30}]},

@@ -24,6 +24,9 @@ SPEED = 5.0                  # VelocityX, world units a second
 MASS = 2.1                   # so the one-step jump force lifts her about 2.5 units
 CAMERA_AHEAD = 3.5           # the camera looks this far in front of Juju
 CAMERA_Y = -0.5
+WATER_TOP = 0.8              # a gap's water picture reaches this far above the gap's middle
+# Juju and the run ahead of her, as wide as a 16:9 screen shows them, kept in view on narrower ones.
+PLAYFIELD_WIDTH = round(2 * 4 * 16 / 9, 2)
 PANELS = "Interface/Paineis"
 # The start of each level (entry n - 1 for level n); every level scene holds the whole list.
 STARTS = [(0.0, GROUND_Y + ART.BOX[1] / 2 + 0.02, 0.0), (-1.0, GROUND_Y + ART.BOX[1] / 2 + 0.02, 0.0),
@@ -86,7 +89,7 @@ def gaps(level, lose):
         pictures = []
         n = 0
         while n * ww < width - 0.01:
-            pictures.append(sprite(f"Agua{n}", "water", (-width / 2 + ww / 2 + n * ww, 0, 0), 1))
+            pictures.append(sprite(f"Agua{n}", "water", (-width / 2 + ww / 2 + n * ww, WATER_TOP - wh / 2, 0), 1))
             n += 1
         out.append({"name": f"Rio{i}", "comment": "A gap: falling in loses the level.",
                     "transform": {"position": [x + width / 2, GROUND_Y - 1.6, 0]},
@@ -193,7 +196,8 @@ def game_scene(level):
                         {"type": "_GameState"}, {"type": "Runner_ManagerPlayerData"},
                         {"type": "_GameStart", "Musics": ["sounds/music_runner"], "StartEvents": start}]},
         {"name": "Main Camera", "transform": {"position": [x0 + CAMERA_AHEAD, CAMERA_Y, -10]},
-         "components": [{"type": "Camera", "orthographicSize": 4, "backgroundColor": "#8fd6f6"},
+         "components": [{"type": "Camera", "orthographicSize": 4, "playfieldWidth": PLAYFIELD_WIDTH,
+                         "backgroundColor": "#8fd6f6"},
                         {"type": "AudioListener"},
                         {"type": "_CameraFollowSmooth", "SmoothSpeed": 8, "FollowY": False,
                          "Offset": [CAMERA_AHEAD, 0, 0], "StartOnInit": True, "ObjectToFollow": "Player"}],

@@ -14,6 +14,9 @@ namespace engine {
 
 namespace {
 
+// How long an upright window sleeps between looks at its events.
+constexpr int kUprightWaitMs = 250;
+
 // The finger that acts as the pointer; 0 when the mouse does.
 SDL_FingerID pointerFinger = 0;
 bool fingerHolds = false;
@@ -117,16 +120,28 @@ void RunWindowLoop(Runtime& runtime, SdlWindow& window, int maxFrames) {
     double wait = FrameWaitSeconds(state, pacing);
     // Sleep until input or until the next frame is due, whichever comes first.
     SDL_Event event;
-    int waitMs = WaitMilliseconds(wait);
+    bool upright = render && render->upright();
+    // Upright, the story stands still behind the turn picture: no timers are
+    // due, and only the window's own events count.
+    int waitMs = upright ? kUprightWaitMs : WaitMilliseconds(wait);
     auto handle = [&](const SDL_Event& e) {
       window.HandleEvent(e);
-      if (!HandleFullScreenKey(e, window)) quit = FeedSdlEvent(e, window) || quit;
+      if (HandleFullScreenKey(e, window)) return;
+      if (render && render->upright())
+        quit = e.type == SDL_QUIT || quit;
+      else
+        quit = FeedSdlEvent(e, window) || quit;
     };
     if (waitMs > 0 && SDL_WaitEventTimeout(&event, waitMs)) handle(event);
     while (SDL_PollEvent(&event)) handle(event);
     uint64_t now = SDL_GetPerformanceCounter();
     double elapsed = static_cast<double>(now - frameStart) / frequency;
     frameStart = now;
+    if (render && render->upright()) {
+      render->DrawChanges();
+      lastFrameDrew = false;
+      continue;
+    }
     uint64_t drawnBefore = render ? render->framesDrawn() : 0;
     runtime.Frame(CountedFrameSeconds(elapsed, wait, pacing));
     lastFrameDrew = render && render->framesDrawn() != drawnBefore;

@@ -86,4 +86,24 @@ TEST_F(RaycastTest, AGraphicScaledToNothingIsNeverHit) {
   EXPECT_EQ(NamesAt({160, 90}), (Names{"Page"})) << "flattened to a line";
 }
 
+// An upright screen shows the picture asking to turn the device, not the
+// scene: nothing of the scene can be pressed until the screen lies on its side.
+TEST_F(RaycastTest, AnUprightScreenShowsTheTurnPictureAndTakesNoPresses) {
+  SceneObject& canvas = MakeCanvas();
+  MakeRect(canvas, "Page", {0, 0}, {1, 1}, {0, 0}).AddComponent<Image>().SetColor(kBlue);
+  service().SetScreenSize(90, 160);
+  EXPECT_TRUE(service().upright());
+  EXPECT_TRUE(NamesAt({45, 80}).empty());
+  auto upright = Capture();
+  ASSERT_TRUE(upright);
+  EXPECT_FALSE(Near(PixelAt(upright.get(), 2, 2), ToPixel(kBlue))) << "the scene shows";
+
+  service().SetScreenSize(160, 90);
+  EXPECT_FALSE(service().upright());
+  EXPECT_EQ(NamesAt({80, 45}), (Names{"Page"}));
+  auto lying = Capture();
+  ASSERT_TRUE(lying);
+  EXPECT_TRUE(Near(PixelAt(lying.get(), 2, 2), ToPixel(kBlue)));
+}
+
 }  // namespace

@@ -213,26 +213,35 @@ TEST_F(SceneTransitionTest, SceneHelpersActWhenCreatedStartedOrCalled) {
   EXPECT_TRUE(rt().quitRequested());
 }
 
-// The same world area, 17.5 x 10 units with the defaults, whatever the
-// screen's shape: the view's corners land on the screen's corners.
-TEST_F(SceneTransitionTest, TheFixedCameraViewShowsTheSameWorldAreaOnEveryScreen) {
+// The same world area, 17.5 x 10 units with the defaults, fits whole on every
+// screen at one scale in both directions: a wider screen shows more at the
+// sides, a narrower or taller one more above and below.
+TEST_F(SceneTransitionTest, TheCameraAreaFitsEveryScreenUnstretched) {
   SceneObject& cameraObject = rt().CreateObject("Main Camera");
   cameraObject.transform().SetPosition({2, 1, -10});
   auto& camera = cameraObject.AddComponent<engine::Camera>();
   rt().CreateObject("Ajuste").AddComponent<Sc_WorldSizeCamAjust>();
   Frames(1);
   EXPECT_EQ(engine::Camera::main(), &camera);
-  EXPECT_EQ(camera.viewSize().x, 17.5f);
-  EXPECT_EQ(camera.viewSize().y, 10.0f);
-  for (engine::Vec2 screen : {engine::Vec2{1280, 720}, engine::Vec2{1024, 768}}) {
-    SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y);
-    engine::Placement toScreen = camera.WorldToScreen(screen);
+  struct Case {
+    engine::Vec2 screen;
+    bool widthFits;  // the area's width, else its height, spans the screen
+  };
+  for (Case c : {Case{{1280, 720}, false}, Case{{1024, 768}, true}, Case{{2520, 1080}, false},
+                 Case{{720, 1280}, true}}) {
+    SCOPED_TRACE(testing::Message() << c.screen.x << "x" << c.screen.y);
+    engine::Placement toScreen = camera.WorldToScreen(c.screen);
+    EXPECT_NEAR(toScreen.a, toScreen.d, 1e-4f);
     engine::Vec2 low = toScreen.Apply({2 - 8.75f, 1 - 5});
     engine::Vec2 high = toScreen.Apply({2 + 8.75f, 1 + 5});
-    EXPECT_NEAR(low.x, 0, 1e-3f);
-    EXPECT_NEAR(low.y, 0, 1e-3f);
-    EXPECT_NEAR(high.x, screen.x, 1e-3f);
-    EXPECT_NEAR(high.y, screen.y, 1e-3f);
+    EXPECT_GE(low.x, -1e-3f);
+    EXPECT_GE(low.y, -1e-3f);
+    EXPECT_LE(high.x, c.screen.x + 1e-3f);
+    EXPECT_LE(high.y, c.screen.y + 1e-3f);
+    if (c.widthFits)
+      EXPECT_NEAR(high.x - low.x, c.screen.x, 1e-2f);
+    else
+      EXPECT_NEAR(high.y - low.y, c.screen.y, 1e-2f);
   }
 }
 
