@@ -8,6 +8,7 @@
 #include "game/storybook/book_page_area.h"
 #include "game/storybook/flip_mode.h"
 #include "game/storybook/narration/read_aloud_switch.h"
+#include "game/storybook/narration/story_recorder.h"
 #include "game/storybook/parental_gate.h"
 #include "game/storybook/sc_manage_page.h"
 
@@ -18,7 +19,8 @@ void RegisterBookTypes(engine::Registry& registry) {
   registry.Enum<FlipMode>(
       "FlipMode", {{"RightToLeft", FlipMode::RightToLeft}, {"LeftToRight", FlipMode::LeftToRight}});
 
-  registry.Add<Sc_ManagePage, Book, AutoFlip, BookPageArea, ParentalGate, ReadAloudSwitch>();
+  registry.Add<Sc_ManagePage, Book, AutoFlip, BookPageArea, ParentalGate, ReadAloudSwitch,
+               StoryRecorder, HoldToRecord>();
 }
 
 void RegisterBookTypes() {

@@ -224,10 +224,11 @@ def stray_tap_does_not_decide():
 
 SETTINGS = "Canvas/Ajustes"
 HOLD = SETTINGS + "/Portao/Conteudo/Segurar"
+RECORDER = SETTINGS + "/Gravacao/Conteudo"
 # The sliders' tracks run over screen x 602 to 958, the music one at y 500 and the main volume
 # at y 260: x 887 is 80.
-MUSIC_AT_80 = [887, 500]
-MAIN_VOLUME_AT_80 = [887, 260]
+MUSIC_AT_80 = [887, 530]
+MAIN_VOLUME_AT_80 = [887, 320]
 
 
 def settings_panel():
@@ -271,6 +272,38 @@ def settings_panel():
         {"expect": {"object": SETTINGS + "/Painel/Conteudo/Titulo", "text": "Settings"}},
         {"expect": {"object": SETTINGS + "/Painel/Conteudo/MusicaNome", "text": "Music"}},
         {"screenshot": "settings_panel_en"},
+        {"comment": "Reading aloud, switched off and on again here, shows on the stage list's switch too."},
+        {"tap": SETTINGS + "/Painel/Conteudo/LerParaMim"},
+        {"frames": 1},
+        {"expect": {"pref": "LerParaMim", "equals": 0}},
+        {"expect": {"object": "Canvas/LerParaMim/Desligado", "active": True}},
+        {"expect": {"object": SETTINGS + "/Painel/Conteudo/LerParaMim/Ligado", "active": False}},
+        {"tap": SETTINGS + "/Painel/Conteudo/LerParaMim"},
+        {"frames": 1},
+        {"expect": {"pref": "LerParaMim", "equals": 1}},
+        {"expect": {"object": "Canvas/LerParaMim/Ligado", "active": True}},
+        {"comment": "The recorder: a story's pages one by one, in the language of the labels."},
+        {"tap": SETTINGS + "/Painel/Conteudo/Gravar"},
+        {"wait": 0.6},
+        {"expect": {"object": RECORDER + "/Historia", "text": "Nina and the Orange Ball"}},
+        {"expect": {"object": RECORDER + "/Pagina", "textContains": "1 / "}},
+        {"expect": {"object": RECORDER + "/Texto", "textContains": "Near the river lived a capybara"}},
+        {"tap": RECORDER + "/PaginaDepois"},
+        {"wait": 0.2},
+        {"expect": {"object": RECORDER + "/Pagina", "textContains": "2 / "}},
+        {"tap": RECORDER + "/HistoriaDepois"},
+        {"wait": 0.2},
+        {"expect": {"object": RECORDER + "/Pagina", "textContains": "1 / "}},
+        {"expect": {"object": RECORDER + "/Historia", "text": "Dazô and the Lost Socks"}},
+        {"screenshot": "settings_recorder"},
+        {"comment": "Held without a microphone that hears anything, the button says so and keeps nothing."},
+        {"press": RECORDER + "/Microfone"},
+        {"wait": 0.8},
+        {"release": RECORDER + "/Microfone"},
+        {"frames": 1},
+        {"expect": {"object": RECORDER + "/Mensagem", "text": "Nothing was recorded"}},
+        {"tap": RECORDER + "/Fechar"},
+        {"wait": 0.6},
         {"tap": SETTINGS + "/Painel/Conteudo/Fechar"},
         {"wait": 0.6},
     ])

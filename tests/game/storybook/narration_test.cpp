@@ -28,7 +28,7 @@
 #include "game/storybook/register_writing_types.h"
 #include "game/storybook/sc_writing_tp.h"
 #include "tests/engine/audio/audio_fixture.h"
-#include "tests/support/content_fixture.h"
+#include "tests/game/storybook/narration_fixture.h"
 
 namespace Storybook {
 namespace {
@@ -110,21 +110,9 @@ const std::string kText = "Um <b>dois</b> três";
 const std::string kTimes =
     R"({"text": "Um dois três", "length": 3.0, "words": [[0.0, 0.5], [1.0, 1.5], [2.0, 2.5]]})";
 
-class NarrationTest : public testsupport::ContentTest {
+class NarrationTest : public NarrationContentTest {
  protected:
-  void SetUp() override {
-    ContentTest::SetUp();
-    SI_AudioManger::ResetForNewRun();
-    engine::RegisterRenderTypes();
-    engine::RegisterTextTypes();
-    RegisterBookTypes();
-    RegisterWritingTypes();
-    RegisterAudioTypes(engine::Registry::Instance());
-  }
-  void TearDown() override {
-    SI_AudioManger::ResetForNewRun();
-    ContentTest::TearDown();
-  }
+  void SetUp() override { NarrationContentTest::SetUp(); }
   void WriteVoice(const std::string& text, const std::string& timing, const std::string& sound) {
     const std::string base = "voices/pt/" + VoiceKey(text);
     if (!timing.empty()) WriteContent(base + ".json", timing);
@@ -139,12 +127,6 @@ class NarrationTest : public testsupport::ContentTest {
                   {"components",
                    {{{"type", "RichTextLabel"}, {"text", text}},
                     {{"type", "Sc_WritingTP"}, {"StartOnInit", true}, {"_LetterTime", kLetter}}}}});
-  }
-  engine::SceneObject& Place(const json& entry) {
-    auto tree =
-        engine::SceneBuilder::BuildTemplate(engine::ObjectTemplate("templates/Teste", entry));
-    EXPECT_TRUE(tree) << entry.dump();
-    return rt().Adopt(std::move(tree), nullptr);
   }
   void Step(int frames = 1) {
     for (int i = 0; i < frames; ++i) rt().Frame(kTick);
