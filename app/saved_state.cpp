@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "engine/prefs/preferences.h"
-#include "game/core/save_load_system_core.h"
 #include "game/games/runner/runner_player_data.h"
+#include "game/games/runner/runner_save_shape.h"
 #include "game/localisation/e_language.h"
 #include "game/localisation/language.h"
+#include "game/localisation/language_save_shape.h"
 #include "game/storybook/story_progress.h"
 
 namespace app {

@@ -6,6 +6,7 @@
 #include "engine/core/runtime.h"
 #include "engine/render/camera.h"
 #include "game/audio/sc_audio_slider_update.h"
+#include "game/core/scene_music.h"
 
 namespace Storybook {
 
@@ -26,6 +27,11 @@ void SI_AudioManger::Init(engine::SceneObject* Go_Pai) {
        {std::pair{&_EfeitosSonoros, _TipoAudio::EfeitosSonoros},
         std::pair{&_Narracao, _TipoAudio::Narracao}, std::pair{&_Musica, _TipoAudio::Musica}})
     if (!*channel) *channel = std::make_unique<CL_AudioType>(NameOf(tipo), Go_Pai);
+  // A scene's start plays its music on this music channel.
+  Core::SceneMusic::Connect({[] { return _Musica != nullptr; },
+                             [](const std::shared_ptr<engine::AudioClip>& clip) {
+                               if (_Musica) _Musica->PlayAndKill(clip, nullptr, 0, true);
+                             }});
 }
 
 void SI_AudioManger::ResetForNewRun() {
@@ -35,6 +41,7 @@ void SI_AudioManger::ResetForNewRun() {
   CL_AudioType::_AllEmitterList.clear();
   CL_AudioType::_TextoGeral.Reset();
   DoWhenLoaded.Clear();
+  Core::SceneMusic::WhenReady.Clear();
   GO_pai.Reset();
 }
 
@@ -59,6 +66,7 @@ void SI_AudioManger::OnStart() {
   for (Sc_AudioSliderUpdate* slider : engine::Runtime::Current().FindAll<Sc_AudioSliderUpdate>())
     slider->_StartHere();
   DoWhenLoaded.Emit();
+  Core::SceneMusic::WhenReady.Emit();
 }
 
 void SI_AudioManger::Describe(engine::ComponentType<SI_AudioManger>& type) {

@@ -5,17 +5,15 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
-#include "game/audio/si_audio_manger.h"
+#include "game/core/scene_music.h"
 
 namespace Core {
 
-using Storybook::SI_AudioManger;
-
 void _GameStart::PlayRandomMusic() {
-  if (Musics.empty() || !SI_AudioManger::_Musica) return;
+  if (Musics.empty() || !SceneMusic::Ready()) return;
   const auto& music =
       Musics[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(Musics.size())))];
-  SI_AudioManger::_Musica->PlayAndKill(music, nullptr, 0, true);
+  SceneMusic::Play(music);
 }
 
 void _GameStart::OnStart() {
@@ -23,11 +21,11 @@ void _GameStart::OnStart() {
     engine::Log::Warning("Não existe musica em _GameStart", this);
     return;
   }
-  if (SI_AudioManger::_Musica) {
+  if (SceneMusic::Ready()) {
     PlayRandomMusic();
   } else if (!deferredMusic_) {
     // The first scene starts before its audio manager has made the channels.
-    deferredMusic_ = SI_AudioManger::DoWhenLoaded.Connect([this] { PlayRandomMusic(); });
+    deferredMusic_ = SceneMusic::WhenReady.Connect([this] { PlayRandomMusic(); });
   }
   engine::Runtime::Current().time().SetTimeScale(1);
   StartEvents.Invoke();
@@ -35,7 +33,7 @@ void _GameStart::OnStart() {
 
 void _GameStart::OnSwitchOff() {
   if (!deferredMusic_) return;
-  SI_AudioManger::DoWhenLoaded.Disconnect(*deferredMusic_);
+  SceneMusic::WhenReady.Disconnect(*deferredMusic_);
   deferredMusic_.reset();
 }
 

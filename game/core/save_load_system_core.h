@@ -6,40 +6,13 @@
 #include <string>
 #include <string_view>
 
-#include "game/games/runner/runner_player_data.h"
-#include "game/localisation/e_language.h"
-
 namespace Storybook {
 
-// How a saveable type maps to its one-Int32 class record. Only the types with
-// a specialisation can be saved; anything else fails to compile.
+// How a saveable type maps to its one-Int32 class record. Each saveable type
+// declares its specialisation next to itself (the core knows only the save
+// mechanism); a type without one fails to compile.
 template <class T>
 struct SaveShape;
-
-template <>
-struct SaveShape<_eLanguage> {
-  static constexpr std::string_view ClassName = "_eLanguage";
-  static constexpr std::string_view MemberName = "value__";
-  static int32_t ToInt32(_eLanguage value) { return static_cast<int32_t>(value); }
-  // A number outside the known languages would leave the menus without text.
-  static std::optional<_eLanguage> FromInt32(int32_t value) {
-    if (value < static_cast<int32_t>(_eLanguage::NaoEscolhido) ||
-        value > static_cast<int32_t>(_eLanguage::Español)) {
-      return std::nullopt;
-    }
-    return static_cast<_eLanguage>(value);
-  }
-};
-
-template <>
-struct SaveShape<Runner_PlayerData> {
-  static constexpr std::string_view ClassName = "Runner_PlayerData";
-  static constexpr std::string_view MemberName = "Folhas";
-  static int32_t ToInt32(const Runner_PlayerData& data) { return data.Folhas; }
-  static std::optional<Runner_PlayerData> FromInt32(int32_t value) {
-    return Runner_PlayerData{value};
-  }
-};
 
 class _SaveLoadSystemCore {
  public:

@@ -7,7 +7,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/runtime.h"
 #include "engine/render/text_graphic.h"
-#include "game/core/save_load_system_core.h"
+#include "game/localisation/language_save_shape.h"
 #include "game/localisation/language_dictionary.h"
 #include "game/localisation/sc_multi_language_tmp.h"
 

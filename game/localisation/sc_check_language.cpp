@@ -4,7 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/render/image.h"
-#include "game/core/save_load_system_core.h"
+#include "game/localisation/language_save_shape.h"
 #include "game/localisation/language.h"
 
 namespace Storybook {

@@ -14,7 +14,8 @@
 
 #include "engine/prefs/nrbf.h"
 #include "engine/prefs/preferences.h"
-#include "game/core/save_load_system_core.h"
+#include "game/games/runner/runner_save_shape.h"
+#include "game/localisation/language_save_shape.h"
 #include "tests/support/run_app.h"
 #include "tests/support/runtime_fixture.h"
 

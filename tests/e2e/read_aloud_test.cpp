@@ -12,7 +12,7 @@
 #include "engine/audio/pcm_sound.h"
 #include "engine/prefs/atomic_file.h"
 #include "engine/prefs/nrbf.h"
-#include "game/core/save_load_system_core.h"
+#include "game/localisation/language_save_shape.h"
 #include "tests/support/run_app.h"
 #include "tests/support/runtime_fixture.h"
 

@@ -1,7 +1,7 @@
 #include "game/games/runner/runner_manager_player_data.h"
 
 #include "engine/content/registry.h"
-#include "game/core/save_load_system_core.h"
+#include "game/games/runner/runner_save_shape.h"
 
 namespace Storybook {
 

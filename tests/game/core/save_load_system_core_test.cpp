@@ -1,5 +1,8 @@
 #include "game/core/save_load_system_core.h"
 
+#include "game/games/runner/runner_save_shape.h"
+#include "game/localisation/language_save_shape.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"

@@ -9,7 +9,7 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/render/rich_text_label.h"
-#include "game/core/save_load_system_core.h"
+#include "game/localisation/language_save_shape.h"
 #include "game/localisation/language.h"
 #include "game/localisation/sc_multi_language_tmp.h"
 #include "tests/support/code_scene_source.h"

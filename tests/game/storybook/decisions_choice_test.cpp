@@ -20,7 +20,7 @@
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/register_ui_types.h"
 #include "engine/ui/ui_space.h"
-#include "game/core/save_load_system_core.h"
+#include "game/localisation/language_save_shape.h"
 #include "game/localisation/language.h"
 #include "game/localisation/register_localisation_types.h"
 #include "game/storybook/book.h"

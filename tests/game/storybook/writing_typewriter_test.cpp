@@ -16,7 +16,7 @@
 #include "engine/render/text_types.h"
 #include "engine/render/text_utf8.h"
 #include "engine/ui/pointer_events.h"
-#include "game/core/save_load_system_core.h"
+#include "game/localisation/language_save_shape.h"
 #include "game/localisation/language.h"
 #include "game/localisation/register_localisation_types.h"
 #include "game/storybook/book.h"
