@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "app/process_usage.h"
 #include "engine/core/log.h"
 #include "engine/render/text_graphic.h"
 #include "engine/ui/input.h"
@@ -78,8 +79,12 @@ class WindowTrace {
                      static_cast<double>(SDL_GetPerformanceFrequency());
     long frame = frames_++;
     int probe = hasProbe_ ? CountProbe(frame) : 0;
+    ProcessUsage usage = ReadProcessUsage();
+    const engine::RenderService::FrameCost& cost = render_.lastFrameCost();
     out_ << seconds << ' ' << frame << ' ' << LettersShown() << ' '
-         << (engine::Input::GetPointer() ? 1 : 0) << ' ' << probe << '\n';
+         << (engine::Input::GetPointer() ? 1 : 0) << ' ' << probe << ' ' << usage.cpuSeconds << ' '
+         << usage.wakeUps << ' ' << usage.residentMiB << ' ' << cost.screensFilled << ' '
+         << cost.geometryCalls << '\n';
     out_.flush();
   }
 

@@ -33,7 +33,7 @@ void BM_BookRestingSpreadFullRedraw(benchmark::State& state) {
     spread.Frame();
     spread.render().RenderFrame();
   }
-  state.counters["polygons"] = spread.render().lastFramePolygons();
+  state.counters["polygons"] = spread.render().lastFrameCost().polygons;
 }
 BENCHMARK(BM_BookRestingSpreadFullRedraw)->Unit(benchmark::kMillisecond);
 
@@ -87,7 +87,7 @@ void BM_BookTextTyping(benchmark::State& state) {
   }
   state.counters["letters"] =
       static_cast<double>(letters) / static_cast<double>(state.iterations());
-  state.counters["polygons"] = spread->render().lastFramePolygons();
+  state.counters["polygons"] = spread->render().lastFrameCost().polygons;
 }
 BENCHMARK(BM_BookTextTyping)->Unit(benchmark::kMillisecond);
 

@@ -70,7 +70,7 @@ void DrawPageTurn(benchmark::State& state, Spread& spread) {
     spread.pages[0]->SetColor({shade, shade, shade, 1});
     spread.service->RenderFrame();
   }
-  state.counters["polygons"] = spread.service->lastFramePolygons();
+  state.counters["polygons"] = spread.service->lastFrameCost().polygons;
 }
 
 // SDL's software renderer, as the headless backend draws screenshots.

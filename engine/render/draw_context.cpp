@@ -139,6 +139,23 @@ void KeepOnTexelCentres(SDL_Texture* texture, SDL_Vertex* v, int count) {
   }
 }
 
+// The area of a convex polygon (screen pixels) that lies on the screen.
+double AreaOnScreen(std::span<const Vertex> polygon, Vec2 screen) {
+  std::vector<Vec2> points;
+  points.reserve(polygon.size());
+  bool inside = true;
+  for (const Vertex& v : polygon) {
+    points.push_back(v.position);
+    inside = inside && v.position.x >= 0 && v.position.y >= 0 && v.position.x <= screen.x &&
+             v.position.y <= screen.y;
+  }
+  if (!inside) {
+    const std::array<Vec2, 4> edges{Vec2{0, 0}, Vec2{0, screen.y}, screen, Vec2{screen.x, 0}};
+    points = ClipPolygon(std::span<const Vec2>(points), edges);
+  }
+  return points.size() < 3 ? 0.0 : std::fabs(static_cast<double>(PolygonArea(points)));
+}
+
 }  // namespace
 
 DrawContext::DrawContext(SDL_Renderer* renderer, Vec2 screenSize, TextureCache* textures)
@@ -199,14 +216,18 @@ void DrawContext::DrawTriangles(SDL_Texture* texture, std::span<const Vertex> tr
   SDL_Color color{ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), ToByte(tint.a)};
   std::vector<SDL_Vertex> vertices;
   vertices.reserve(triangles.size());
-  for (std::size_t i = 0; i + 2 < triangles.size(); i += 3)
+  for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+    std::array<Vec2, 3> corners;
     for (std::size_t k = 0; k < 3; ++k) {
       const Vertex& v = triangles[i + k];
       Vec2 p = ToScreen(v.position);
+      corners[k] = p;
       GrowBounds(p);
       vertices.push_back(
           {{p.x, screenSize_.y - p.y}, color, {Clamp01(v.uv.x), Clamp01(1.0f - v.uv.y)}});
     }
+    pixelsFilled_ += std::fabs(static_cast<double>(PolygonArea(corners)));
+  }
   if (texture)
     SDL_SetTextureBlendMode(texture,
                             blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
@@ -216,6 +237,7 @@ void DrawContext::DrawTriangles(SDL_Texture* texture, std::span<const Vertex> tr
   SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
                      nullptr, 0);
   ++polygonsDrawn_;
+  ++geometryCalls_;
 }
 
 void DrawContext::GrowBounds(Vec2 p) {
@@ -349,6 +371,8 @@ void DrawContext::SubmitPiece(SDL_Texture* texture, std::span<const Vertex> poly
     SDL_SetRenderDrawBlendMode(renderer_, mode);
   SDL_RenderGeometry(renderer_, texture, v, count, idx, indexCount);
   ++polygonsDrawn_;
+  ++geometryCalls_;
+  pixelsFilled_ += AreaOnScreen(polygon, screenSize_);
 }
 
 void DrawContext::PushClip(const std::array<Vec2, 4>& worldCorners) {

@@ -69,6 +69,11 @@ class DrawContext {
   [[nodiscard]] const std::vector<Vec2>& clipRegion() const;
   /// Polygons handed to the renderer so far (for tests and benchmarks).
   [[nodiscard]] int polygonsDrawn() const { return polygonsDrawn_; }
+  /// Geometry calls made on the renderer so far.
+  [[nodiscard]] int geometryCalls() const { return geometryCalls_; }
+  /// Screen pixels covered by what was handed to the renderer so far (a
+  /// pixel covered twice counts twice): what the rasteriser has to fill.
+  [[nodiscard]] double pixelsFilled() const { return pixelsFilled_; }
 
   /// The screen box (pixels, y up) of what was drawn since the last
   /// ResetBounds(), after masks; the render service bounds its redraws by it.
@@ -100,6 +105,8 @@ class DrawContext {
   std::vector<Vertex> scratch_;
   std::vector<Vertex> band_, piece_;  // a row of tiles and one tile of a cut polygon
   int polygonsDrawn_ = 0;
+  int geometryCalls_ = 0;
+  double pixelsFilled_ = 0;
   Bounds bounds_;
   bool measureOnly_ = false;
   // SDL's software renderer overflows on large textured triangles (the

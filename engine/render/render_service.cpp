@@ -188,10 +188,18 @@ bool RenderService::MakeTarget(int width, int height) {
   SDL_SetTextureScaleMode(target, SDL_ScaleModeNearest);
   SDL_SetTextureBlendMode(target, SDL_BLENDMODE_NONE);
   SDL_SetRenderTarget(renderer_, target);
+  drawingInto_ = target;
   if (target_) SDL_DestroyTexture(target_);
   target_ = target;
+  keptCurrent_ = false;
   forceRedraw_ = true;
   return true;
+}
+
+void RenderService::DrawInto(SDL_Texture* target) {
+  if (target == drawingInto_) return;
+  SDL_SetRenderTarget(renderer_, target);
+  drawingInto_ = target;
 }
 
 RenderService* RenderService::Current() {
@@ -206,7 +214,7 @@ void RenderService::SetScreenSize(int width, int height) {
   if (target_ && !MakeTarget(width, height)) {
     if (offscreen()) return;
     // The window goes on with whole frames drawn straight to it.
-    SDL_SetRenderTarget(renderer_, nullptr);
+    DrawInto(nullptr);
     SDL_DestroyTexture(target_);
     target_ = nullptr;
   }
@@ -444,19 +452,26 @@ void RenderService::DrawPlan(const ScreenBox* damage) {
     }
   }
   if (damage) SDL_RenderSetClipRect(renderer_, nullptr);
-  lastPolygons_ = context.polygonsDrawn();
+  const double screen = static_cast<double>(screenSize_.x) * screenSize_.y;
+  double filled = context.pixelsFilled() + (damage ? static_cast<double>(damage->area()) : 0.0);
+  lastCost_ = {context.polygonsDrawn(), context.geometryCalls() + (damage ? 1 : 0),
+               filled / screen};
   lastBox_ =
       damage ? *damage
              : ScreenBox{0, 0, static_cast<int>(screenSize_.x), static_cast<int>(screenSize_.y)};
 }
 
-void RenderService::Draw(const ScreenBox* damage, bool present) {
+void RenderService::Draw(const ScreenBox* damage, bool present, bool straight) {
+  straight = straight && present && target_ && !offscreen();
+  if (renderer_) DrawInto(straight ? nullptr : target_);
   if (upright())
     DrawUpright();
   else
     DrawPlan(damage);
   if (present) Present();
   ++framesDrawn_;
+  lastWhole_ = !damage || upright();
+  keptCurrent_ = target_ && !straight;
   KeepDrawn();
 }
 
@@ -464,7 +479,8 @@ void RenderService::DrawUpright() {
   if (!renderer_) return;
   DrawContext context(renderer_, screenSize_, textures_.get());
   DrawTurnPicture(context);
-  lastPolygons_ = context.polygonsDrawn();
+  lastCost_ = {context.polygonsDrawn(), context.geometryCalls(),
+               context.pixelsFilled() / (static_cast<double>(screenSize_.x) * screenSize_.y)};
   lastBox_ = ScreenBox{0, 0, static_cast<int>(screenSize_.x), static_cast<int>(screenSize_.y)};
 }
 
@@ -484,20 +500,21 @@ void RenderService::KeepDrawn() {
 
 void RenderService::Present() {
   if (offscreen() || !renderer_) return;
-  // A window's back buffer is not kept between frames: the whole kept frame
-  // is shown every time.
-  if (target_) {
-    SDL_SetRenderTarget(renderer_, nullptr);
+  // A window's back buffer is not kept between frames: a frame drawn into
+  // the kept frame is shown by copying all of it.
+  if (target_ && drawingInto_ == target_) {
+    DrawInto(nullptr);
     SDL_RenderCopy(renderer_, target_, nullptr, nullptr);
+    lastCost_.geometryCalls += 1;
+    lastCost_.screensFilled += 1;
   }
   beforePresent.Emit();
   SDL_RenderPresent(renderer_);
-  if (target_) SDL_SetRenderTarget(renderer_, target_);
 }
 
 void RenderService::RenderFrame() {
   BuildPlan();
-  Draw(nullptr, true);
+  Draw(nullptr, true, lastWhole_);
 }
 
 bool RenderService::DrawChanges() {
@@ -505,11 +522,20 @@ bool RenderService::DrawChanges() {
   if (!PlanChanged()) return false;
   std::optional<ScreenBox> damage = FindDamage();
   if (damage && damage->empty()) {
-    // What changed draws nothing (a hidden text, say): the kept frame stands.
+    // What changed draws nothing (a hidden text, say): the frame shown stands.
     KeepDrawn();
     return false;
   }
-  Draw(damage ? &*damage : nullptr, true);
+  if (damage && !keptCurrent_) {
+    // A small change after frames drawn straight to the window: a whole
+    // frame into the kept frame, so the next small ones can be drawn alone.
+    Draw(nullptr, true, false);
+    return true;
+  }
+  // A whole frame after a whole frame (a game in motion, a page held) goes
+  // straight to the window, without a copy of the kept frame; the kept frame
+  // is drawn again when the changes become small.
+  Draw(damage ? &*damage : nullptr, true, !damage && lastWhole_);
   return true;
 }
 
@@ -527,12 +553,18 @@ SDL_Surface* RenderService::CaptureSurface() {
     // A window's back buffer is undefined after presenting, so it is drawn
     // again and read before it is shown.
     BuildPlan();
-    Draw(nullptr, false);
+    Draw(nullptr, false, false);
     SDL_Surface* surface = ReadDrawnPixels();
     SDL_RenderPresent(renderer_);
     return surface;
   }
   DrawChanges();
+  if (!keptCurrent_) {
+    // Shown straight from the window: the kept frame is drawn to be read.
+    BuildPlan();
+    Draw(nullptr, false, false);
+  }
+  DrawInto(target_);
   return ReadDrawnPixels();
 }
 

@@ -5,7 +5,9 @@
 // screenshot asks for one. The last frame is kept in a screen-sized texture,
 // so when only a few graphics changed (a typed letter) just the box around
 // their old and new places is drawn again, with the same pixels a whole
-// frame would give. Also answers which graphics lie under a screen point, and
+// frame would give; while whole frames follow each other (a game in
+// motion) they are drawn straight to the window instead, saving the copy.
+// Also answers which graphics lie under a screen point, and
 // where an object shows on screen.
 #include <cstdint>
 #include <memory>
@@ -69,8 +71,13 @@ class RenderService : public RuntimeService {
   [[nodiscard]] bool needsRedraw() const;
   /// Frames drawn so far.
   [[nodiscard]] uint64_t framesDrawn() const { return framesDrawn_; }
-  /// Polygons handed to the renderer in the last frame drawn.
-  [[nodiscard]] int lastFramePolygons() const { return lastPolygons_; }
+  /// What the last frame drawn asked of the renderer.
+  struct FrameCost {
+    int polygons = 0;          ///< pieces of pictures, fills and text runs
+    int geometryCalls = 0;     ///< draws handed to the renderer, the kept frame's copy included
+    double screensFilled = 0;  ///< pixels covered, in whole screens (twice covered counts twice)
+  };
+  [[nodiscard]] const FrameCost& lastFrameCost() const { return lastCost_; }
   /// The part of the screen the last frame drew (pixels from the top left):
   /// all of it after a full redraw.
   [[nodiscard]] ScreenBox lastFrameBox() const { return lastBox_; }
@@ -115,10 +122,14 @@ class RenderService : public RuntimeService {
   void DrawPlan(const ScreenBox* damage);
   // Draws the turn picture of an upright screen, whole.
   void DrawUpright();
-  void Draw(const ScreenBox* damage, bool present);
+  // Draws into the kept frame, or when `straight` (a whole frame for a
+  // window) into the window itself.
+  void Draw(const ScreenBox* damage, bool present, bool straight);
   void KeepDrawn();
   void Present();
   bool MakeTarget(int width, int height);
+  // Makes `target` (null: the window) what the renderer draws into.
+  void DrawInto(SDL_Texture* target);
 
   SDL_Renderer* renderer_ = nullptr;
   SDL_Surface* ownedSurface_ = nullptr;
@@ -126,13 +137,18 @@ class RenderService : public RuntimeService {
   // (offscreen). Null when a window's renderer has no render targets; frames
   // are then drawn whole, straight to the window.
   SDL_Texture* target_ = nullptr;
+  SDL_Texture* drawingInto_ = nullptr;
+  // The kept frame shows the last frame drawn (not so after a frame drawn
+  // straight to the window).
+  bool keptCurrent_ = false;
+  bool lastWhole_ = false;  // the last frame drawn was drawn whole
   bool ownsRenderer_ = false;
   Vec2 screenSize_;
   std::unique_ptr<TextureCache> textures_;
   std::unique_ptr<Plan> plan_;
   std::unique_ptr<Kept> kept_;
   uint64_t framesDrawn_ = 0;
-  int lastPolygons_ = 0;
+  FrameCost lastCost_;
   ScreenBox lastBox_;
   // What the last drawn frame showed; a frame is current while all match.
   mutable uint64_t drawnGraphicCount_ = ~uint64_t{0};

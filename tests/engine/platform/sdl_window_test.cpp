@@ -147,6 +147,48 @@ TEST_F(SdlWindowTest, ASmallChangeIsDrawnIntoTheKeptFrameAndShownWhole) {
   service.beforePresent.Disconnect(connection);
 }
 
+TEST_F(SdlWindowTest, WholeFramesInARowSkipTheKeptFrameAndSmallChangesStillMatch) {
+  RenderService& service = rt().AddService(window_->CreateRenderService());
+  using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
+  Surface shown(nullptr, SDL_FreeSurface);
+  auto connection = service.beforePresent.Connect([&] { shown.reset(service.ReadDrawnPixels()); });
+  SceneObject& canvas = rt().CreateObject("Canvas");
+  canvas.AddComponent<CanvasScaler>();
+  canvas.AddComponent<Canvas>();
+  SceneObject& paper = rt().CreateObject("Paper", &canvas);
+  paper.transform().SetRect({{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
+  Image& paperImage = paper.AddComponent<Image>();
+  SceneObject& spot = rt().CreateObject("Spot", &canvas);
+  spot.transform().SetRect({{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {80, 60}, {0, 0}});
+  Image& spotImage = spot.AddComponent<Image>();
+  Frames(1);
+  const double copied = service.lastFrameCost().screensFilled;
+
+  // The whole paper changes in every frame, as a game's world moves.
+  for (int i = 0; i < 3; ++i) {
+    paperImage.SetColor({0.9f, 0.85f - 0.1f * static_cast<float>(i), 0.7f, 1});
+    Frames(1);
+  }
+  EXPECT_EQ(service.lastFrameBox().area(), int64_t{1280} * 720);
+  EXPECT_NEAR(service.lastFrameCost().screensFilled, copied - 1, 0.01)
+      << "drawn straight to the window, without copying the kept frame";
+
+  // Small changes again: the first repairs the kept frame, the next draws alone.
+  for (float shade : {0.6f, 0.3f}) {
+    spotImage.SetColor({0.2f, 0.4f, shade, 0.6f});
+    Frames(1);
+  }
+  EXPECT_LT(service.lastFrameBox().area() * 10, int64_t{1280} * 720);
+  Surface changed = std::move(shown);
+  service.RenderFrame();
+  ASSERT_TRUE(changed && shown);
+  EXPECT_EQ(std::memcmp(changed->pixels, shown->pixels,
+                        static_cast<std::size_t>(changed->h) * changed->pitch),
+            0)
+      << "the window shows what a whole frame draws";
+  service.beforePresent.Disconnect(connection);
+}
+
 TEST_F(SdlWindowTest, PointerPositionsBecomeScreenPixelsFromTheBottom) {
   Vec2 size = window_->outputSize();
   EXPECT_EQ(window_->WindowToScreen(0, 0), Vec2(0, size.y));
