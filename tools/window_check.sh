@@ -209,10 +209,10 @@ pace_figures() {
     NR == 1 { from = $1 + warm }
     $1 >= from { n++; t[n] = $1; c[n] = $6; w[n] = $7; if ($8 > rss) rss = $8; s += $9; k += $10 }
     END {
-      if (n < 3) { printf "%s -1 -1 -1 -1 -1 -1 -1 -1\n", name; exit }
+      if (n < 2) { printf "%s none\n", name; exit }
       m = 0; span = 0
       for (i = 1; i < n; i++) if (t[i + 1] - t[i] < rest) { g[++m] = t[i + 1] - t[i]; span += g[m] }
-      if (m < 2) { printf "%s -1 -1 -1 -1 -1 -1 -1 -1\n", name; exit }
+      if (m < 2) { printf "%s rest %d\n", name, n; exit }
       # Insertion sort: a few hundred gaps.
       for (i = 2; i <= m; i++) { x = g[i]; for (j = i - 1; j >= 1 && g[j] > x; j--) g[j + 1] = g[j]; g[j + 1] = x }
       p = int(0.95 * m + 0.999); if (p > m) p = m
@@ -268,11 +268,13 @@ games_check() {
   awk -v load="$load" -v fps="$TARGET_FPS" -v gap="$TARGET_GAP_MS" -v screens="$TARGET_SCREENS" \
     -v perScreen="$TARGET_PER_SCREEN" -v wakes="$TARGET_WAKE_UPS" -v memory="$TARGET_MEMORY_MIB" '
     $1 == "floor" { floorScreen = $6; floorMiB = $9 }
+    $2 == "none" { printf "%-17s no frames shown\n  MISS: frames\n", $1; missed++; next }
+    # Nothing moved: every frame answered a tap, and the app rested between.
+    $2 == "rest" { printf "%-17s at rest between taps (%d frames, one a tap)\n", $1, $3; next }
     {
       printf "%-17s %5.1f fps  p95 gap %5.1f ms  CPU %5.1f ms/frame  %4.2f screens  %5.2f ms/screen  %3d calls  %5d wake-ups/s  %4d MiB\n", $1, $2, $3, $4, $5, $6, $7, $8, $9
       if ($1 == "floor") next
       miss = ""
-      if ($2 < 0) miss = " no frames"
       if ($2 < fps) miss = miss " fps"
       if ($3 > gap) miss = miss " gap"
       if ($5 > screens) miss = miss " screens"

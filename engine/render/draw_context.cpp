@@ -139,6 +139,41 @@ void KeepOnTexelCentres(SDL_Texture* texture, SDL_Vertex* v, int count) {
   }
 }
 
+// The part of a convex polygon whose texture coordinate along `axis` is at
+// least (`above`) or at most `at`.
+void CutAtTexture(std::span<const Vertex> polygon, Axis axis, float at, bool above,
+                  std::vector<Vertex>& out) {
+  out.clear();
+  auto inside = [&](const Vertex& v) {
+    return above ? Along(v.uv, axis) >= at : Along(v.uv, axis) <= at;
+  };
+  for (std::size_t i = 0; i < polygon.size(); ++i) {
+    const Vertex& a = polygon[i];
+    const Vertex& b = polygon[(i + 1) % polygon.size()];
+    if (inside(a)) out.push_back(a);
+    if (inside(a) == inside(b)) continue;
+    float t = (at - Along(a.uv, axis)) / (Along(b.uv, axis) - Along(a.uv, axis));
+    Vertex v{a.position + (b.position - a.position) * t, a.uv + (b.uv - a.uv) * t};
+    Along(v.uv, axis) = at;
+    out.push_back(v);
+  }
+}
+
+// The part of a polygon over the part of the picture a texture holds, with
+// texture coordinates of that part.
+void KeepHeldPart(std::span<const Vertex> polygon, const Rect& held, std::vector<Vertex>& out,
+                  std::vector<Vertex>& scratch) {
+  CutAtTexture(polygon, Axis::X, held.x, true, scratch);
+  CutAtTexture(scratch, Axis::X, held.x + held.width, false, out);
+  CutAtTexture(out, Axis::Y, held.y, true, scratch);
+  CutAtTexture(scratch, Axis::Y, held.y + held.height, false, out);
+  for (Vertex& v : out) v.uv = {(v.uv.x - held.x) / held.width, (v.uv.y - held.y) / held.height};
+}
+
+bool HoldsPart(SDL_Texture* texture) {
+  return texture && TextureCache::HeldPart(texture) != Rect{0, 0, 1, 1};
+}
+
 // The area of a convex polygon (screen pixels) that lies on the screen.
 double AreaOnScreen(std::span<const Vertex> polygon, Vec2 screen) {
   std::vector<Vec2> points;
@@ -203,7 +238,7 @@ void DrawContext::DrawPolygon(SDL_Texture* texture, std::span<const Vertex> conv
 void DrawContext::DrawTriangles(SDL_Texture* texture, std::span<const Vertex> triangles, Color tint,
                                 Blend blend) {
   if (triangles.size() < 3 || tint.a <= 0 || clippedAway() || !renderer_) return;
-  if (!clips_.empty()) {
+  if (!clips_.empty() || HoldsPart(texture)) {
     for (std::size_t i = 0; i + 2 < triangles.size(); i += 3)
       DrawPolygon(texture, triangles.subspan(i, 3), tint, blend);
     return;
@@ -251,6 +286,11 @@ void DrawContext::GrowBounds(Vec2 p) {
 
 void DrawContext::Submit(SDL_Texture* texture, std::span<const Vertex> polygon, Color tint,
                          Blend blend) {
+  if (HoldsPart(texture)) {
+    // Only where the picture has ink can anything change.
+    KeepHeldPart(polygon, TextureCache::HeldPart(texture), held_, heldScratch_);
+    polygon = held_;
+  }
   if (polygon.size() < 3) return;
   for (const Vertex& v : polygon) GrowBounds(v.position);
   if (measureOnly_ || !renderer_) return;
@@ -296,9 +336,52 @@ void DrawContext::Submit(SDL_Texture* texture, std::span<const Vertex> polygon, 
     right = std::min(right, high.x);
     for (float x = std::floor(std::max(left, low.x) / tile) * tile; x < right; x += tile) {
       CutBand(band_, Axis::X, x, x + tile, piece_);
-      if (piece_.size() >= 3) SubmitPiece(texture, piece_, tint, blend);
+      if (piece_.size() < 3) continue;
+      if (softwareRenderer_)
+        SubmitPiece(texture, piece_, tint, blend);
+      else
+        AddToBatch(piece_, tint);
     }
   }
+  // The GL renderer takes a picture's tiles in one call: each call costs it
+  // a state change and a share of its threads' wake-ups.
+  if (!softwareRenderer_) SubmitBatch(texture, tint, blend);
+}
+
+void DrawContext::AddToBatch(std::span<const Vertex> polygon, Color tint) {
+  SDL_Color color{ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), ToByte(tint.a)};
+  const int first = static_cast<int>(batchVertices_.size());
+  for (const Vertex& p : polygon)
+    batchVertices_.push_back({{p.position.x, screenSize_.y - p.position.y},
+                              color,
+                              {Clamp01(p.uv.x), Clamp01(1.0f - p.uv.y)}});
+  for (std::size_t i = 0; i + 2 < polygon.size(); ++i)
+    for (int corner : {0, static_cast<int>(i + 1), static_cast<int>(i + 2)})
+      batchIndices_.push_back(first + corner);
+  ++polygonsDrawn_;
+  pixelsFilled_ += AreaOnScreen(polygon, screenSize_);
+}
+
+void DrawContext::SubmitBatch(SDL_Texture* texture, Color tint, Blend blend) {
+  if (!batchIndices_.empty()) {
+    SetBlend(texture, tint, blend);
+    SDL_RenderGeometry(renderer_, texture, batchVertices_.data(),
+                       static_cast<int>(batchVertices_.size()), batchIndices_.data(),
+                       static_cast<int>(batchIndices_.size()));
+    ++geometryCalls_;
+  }
+  batchVertices_.clear();
+  batchIndices_.clear();
+}
+
+void DrawContext::SetBlend(SDL_Texture* texture, Color tint, Blend blend) {
+  SDL_BlendMode mode = blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+  if (mode == SDL_BLENDMODE_BLEND && tint.a >= 1 && (!texture || TextureCache::IsOpaque(texture)))
+    mode = SDL_BLENDMODE_NONE;
+  if (texture)
+    SDL_SetTextureBlendMode(texture, mode);
+  else
+    SDL_SetRenderDrawBlendMode(renderer_, mode);
 }
 
 void DrawContext::SubmitPiece(SDL_Texture* texture, std::span<const Vertex> polygon, Color tint,
@@ -362,13 +445,7 @@ void DrawContext::SubmitPiece(SDL_Texture* texture, std::span<const Vertex> poly
     }
   }
   if (softwareRenderer_ && !copiedAsRectangle) KeepOnTexelCentres(texture, v, count);
-  SDL_BlendMode mode = blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-  if (mode == SDL_BLENDMODE_BLEND && tint.a >= 1 && (!texture || TextureCache::IsOpaque(texture)))
-    mode = SDL_BLENDMODE_NONE;
-  if (texture)
-    SDL_SetTextureBlendMode(texture, mode);
-  else
-    SDL_SetRenderDrawBlendMode(renderer_, mode);
+  SetBlend(texture, tint, blend);
   SDL_RenderGeometry(renderer_, texture, v, count, idx, indexCount);
   ++polygonsDrawn_;
   ++geometryCalls_;

@@ -13,6 +13,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Vertex;
 
 namespace engine {
 
@@ -92,6 +93,11 @@ class DrawContext {
   void SubmitPiece(SDL_Texture* texture, std::span<const Vertex> screenPolygon, Color tint,
                    Blend blend);
   void GrowBounds(Vec2 screenPoint);
+  // A screen polygon's fan joins the batch handed over by SubmitBatch.
+  void AddToBatch(std::span<const Vertex> screenPolygon, Color tint);
+  void SubmitBatch(SDL_Texture* texture, Color tint, Blend blend);
+  // Blending off where nothing drawn can show through.
+  void SetBlend(SDL_Texture* texture, Color tint, Blend blend);
 
   SDL_Renderer* renderer_;
   Vec2 screenSize_;
@@ -103,7 +109,10 @@ class DrawContext {
   };
   std::vector<Clip> clips_;
   std::vector<Vertex> scratch_;
-  std::vector<Vertex> band_, piece_;  // a row of tiles and one tile of a cut polygon
+  std::vector<Vertex> band_, piece_;        // a row of tiles and one tile of a cut polygon
+  std::vector<Vertex> held_, heldScratch_;  // a polygon cut to its texture's held part
+  std::vector<SDL_Vertex> batchVertices_;
+  std::vector<int> batchIndices_;
   int polygonsDrawn_ = 0;
   int geometryCalls_ = 0;
   double pixelsFilled_ = 0;

@@ -8,24 +8,41 @@
 #include <vector>
 
 #include "engine/core/runtime.h"
+#include "engine/render/ink_box.h"
 #include "engine/render/sprite.h"
 
 namespace engine {
 namespace {
 
-// The user-data mark of opaque textures.
-char opaqueMark = 0;
-
 std::size_t BytesOf(int width, int height) {
   return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+}
+
+// The pixels of a surface worth a texture: its ink and a ring of clear
+// pixels around it, so filtering at the ink's edge reads what it reads in the
+// whole picture. The whole surface when that saves little.
+PixelBox HeldBox(const SDL_Surface* surface) {
+  const PixelBox whole{0, 0, surface->w, surface->h};
+  PixelBox ink = InkBox(surface);
+  if (ink.empty()) return whole;
+  constexpr int kRing = 2;
+  int x0 = std::max(0, ink.x - kRing), y0 = std::max(0, ink.y - kRing);
+  int x1 = std::min(surface->w, ink.x + ink.width + kRing);
+  int y1 = std::min(surface->h, ink.y + ink.height + kRing);
+  PixelBox held{x0, y0, x1 - x0, y1 - y0};
+  if (int64_t{held.width} * held.height * 10 > int64_t{whole.width} * whole.height * 9)
+    return whole;
+  return held;
 }
 
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {
   SDL_RendererInfo info;
-  if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0)
+  if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0) {
     SetMaxTextureSize(info.max_texture_width, info.max_texture_height);
+    cropMargins_ = (info.flags & SDL_RENDERER_SOFTWARE) == 0;
+  }
 }
 
 TextureCache::~TextureCache() {
@@ -37,7 +54,13 @@ uint64_t TextureCache::Now() {
 }
 
 bool TextureCache::IsOpaque(SDL_Texture* texture) {
-  return texture && SDL_GetTextureUserData(texture) == &opaqueMark;
+  auto* info = texture ? static_cast<const TextureInfo*>(SDL_GetTextureUserData(texture)) : nullptr;
+  return info && info->opaque;
+}
+
+Rect TextureCache::HeldPart(SDL_Texture* texture) {
+  auto* info = texture ? static_cast<const TextureInfo*>(SDL_GetTextureUserData(texture)) : nullptr;
+  return info ? info->held : Rect{0, 0, 1, 1};
 }
 
 void TextureCache::Clear() {
@@ -134,19 +157,37 @@ void TextureCache::MakeRoom(std::size_t incoming) {
 
 SDL_Texture* TextureCache::Upload(const std::shared_ptr<Picture>& picture, Key key,
                                   SDL_Surface* surface, bool opaque) {
-  std::size_t size = BytesOf(surface->w, surface->h);
+  const PixelBox whole{0, 0, surface->w, surface->h};
+  PixelBox held = opaque || !cropMargins_ ? whole : HeldBox(surface);
+  SDL_Surface* part = nullptr;
+  if (held != whole) {
+    // A view of the held pixels, sharing the surface's rows.
+    part = SDL_CreateRGBSurfaceWithFormatFrom(
+        static_cast<Uint8*>(surface->pixels) +
+            static_cast<std::ptrdiff_t>(held.y) * surface->pitch + 4 * held.x,
+        held.width, held.height, 32, surface->pitch, surface->format->format);
+    if (!part) held = whole;
+  }
+  std::size_t size = BytesOf(held.width, held.height);
   MakeRoom(size);
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, part ? part : surface);
+  if (part) SDL_FreeSurface(part);
+  auto info = std::make_unique<TextureInfo>();
   if (!texture) {
     picture->ReportFailure(std::string("the renderer refused its texture: ") + SDL_GetError());
     size = 0;
   } else {
-    if (opaque) SDL_SetTextureUserData(texture, &opaqueMark);
+    const auto w = static_cast<float>(surface->w), h = static_cast<float>(surface->h);
+    info->opaque = opaque;
+    info->held = {static_cast<float>(held.x) / w,
+                  static_cast<float>(surface->h - held.y - held.height) / h,
+                  static_cast<float>(held.width) / w, static_cast<float>(held.height) / h};
+    SDL_SetTextureUserData(texture, info.get());
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   }
   // A failure is remembered too, so a broken picture is not tried every frame.
-  entries_[key] = {picture, texture, size, Now()};
+  entries_[key] = {picture, texture, size, Now(), std::move(info)};
   textureBytes_ += size;
   return texture;
 }
@@ -157,7 +198,7 @@ SDL_Texture* TextureCache::Make(const std::shared_ptr<Picture>& picture, const P
     SDL_Surface* surface = picture->Rasterize(plan.width, plan.height, &whyNot);
     if (!surface) {
       picture->ReportFailure(whyNot);
-      entries_[plan.key] = {picture, nullptr, 0, Now()};
+      RememberFailure(plan.key, picture);
       return nullptr;
     }
     SDL_Texture* texture = Upload(picture, plan.key, surface, RasterWorker::IsOpaque(surface));
@@ -174,12 +215,16 @@ SDL_Texture* TextureCache::Make(const std::shared_ptr<Picture>& picture, const P
     picture->ReportFailure(std::string("it could not be scaled to the renderer's largest size: ") +
                            SDL_GetError());
     if (scaled) SDL_FreeSurface(scaled);
-    entries_[plan.key] = {picture, nullptr, 0, Now()};
+    RememberFailure(plan.key, picture);
     return nullptr;
   }
   SDL_Texture* texture = Upload(picture, plan.key, scaled, RasterWorker::IsOpaque(scaled));
   SDL_FreeSurface(scaled);
   return texture;
+}
+
+void TextureCache::RememberFailure(Key key, const std::shared_ptr<Picture>& picture) {
+  entries_[key] = {picture, nullptr, 0, Now(), nullptr};
 }
 
 void TextureCache::Adopt(RasterWorker::Raster& raster) {
@@ -189,7 +234,7 @@ void TextureCache::Adopt(RasterWorker::Raster& raster) {
       Upload(picture, raster.key, raster.surface, raster.opaque);
     } else {
       picture->ReportFailure(raster.whyNot);
-      entries_[raster.key] = {picture, nullptr, 0, Now()};
+      RememberFailure(raster.key, picture);
     }
   }
   if (raster.surface) SDL_FreeSurface(raster.surface);

@@ -3,7 +3,8 @@
 // get one texture; vector pictures are rasterised at the size they are drawn,
 // rounded up to a size bucket so small changes of size reuse a texture, and
 // never larger than the renderer takes. Pictures about to be drawn can be
-// prepared: rasterised on a worker thread and uploaded between frames. The
+// prepared: rasterised on a worker thread and uploaded between frames. A
+// picture's clear margins are left out of its texture. The
 // textures held stay under a memory bound: past it, the least recently drawn
 // go first, never one drawn in the runtime's current frame (without a
 // runtime nothing counts as old).
@@ -15,6 +16,7 @@
 #include <utility>
 
 #include "engine/render/raster_worker.h"
+#include "engine/render/rect_layout.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -65,12 +67,22 @@ class TextureCache {
   /// renderer, settable for tests.
   void SetMaxTextureSize(int width, int height);
 
+  /// Whether textures leave out their pictures' clear margins: so for
+  /// accelerated renderers (GL fills every pixel it is given, clear or not);
+  /// SDL's software renderer, drawing screenshots, keeps whole pictures.
+  [[nodiscard]] bool leavesOutClearMargins() const { return cropMargins_; }
+  void SetLeavesOutClearMargins(bool on) { cropMargins_ = on; }
+
   /// Frees every texture (the renderer is going away).
   void Clear();
   [[nodiscard]] std::size_t size() const { return entries_.size(); }
   /// True for textures made here from pictures without any transparent
   /// pixel: they draw without blending (about twice as fast in software).
   [[nodiscard]] static bool IsOpaque(SDL_Texture* texture);
+  /// The part of its picture a texture holds, in the picture's texture
+  /// coordinates (origin bottom-left): all of it, {0, 0, 1, 1}, unless clear
+  /// margins were left out (drawers then draw only this part).
+  [[nodiscard]] static Rect HeldPart(SDL_Texture* texture);
   /// The rasterising width for a drawn width: the next step of a ladder that
   /// grows by about a quarter, so a texture is never much smaller or larger
   /// than what is drawn.
@@ -78,11 +90,17 @@ class TextureCache {
 
  private:
   using Key = RasterWorker::Key;
+  // What a texture's user data points at.
+  struct TextureInfo {
+    bool opaque = false;
+    Rect held{0, 0, 1, 1};
+  };
   struct Entry {
     std::weak_ptr<Picture> picture;
     SDL_Texture* texture = nullptr;  // null: the picture could not be made a texture
     std::size_t bytes = 0;
     uint64_t lastFrame = 0;
+    std::unique_ptr<TextureInfo> info;
   };
   // The texture's key and size for drawing a picture at a size.
   struct Plan {
@@ -95,6 +113,8 @@ class TextureCache {
   SDL_Texture* Upload(const std::shared_ptr<Picture>& picture, Key key, SDL_Surface* surface,
                       bool opaque);
   void Adopt(RasterWorker::Raster& raster);
+  // A picture that cannot be made a texture is not tried again every frame.
+  void RememberFailure(Key key, const std::shared_ptr<Picture>& picture);
   // Drops the least recently drawn textures until `incoming` more bytes fit.
   void MakeRoom(std::size_t incoming);
   void DropExpired();
@@ -109,6 +129,7 @@ class TextureCache {
   uint64_t drawnMisses_ = 0;
   int maxWidth_ = 0, maxHeight_ = 0;
   int getsSinceSweep_ = 0;
+  bool cropMargins_ = false;
 };
 
 }  // namespace engine

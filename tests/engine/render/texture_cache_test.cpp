@@ -197,4 +197,55 @@ TEST_F(TextureCacheTest, PreparedPicturesAreDrawnWithoutRasterisingInTheFrame) {
   EXPECT_EQ(cache().size(), 2u) << "one texture each, none made twice";
 }
 
+// A 100x100 picture, clear but for a red square and a green bar off its middle.
+std::shared_ptr<Sprite> MostlyClear() {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 100, 100, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 0, 0, 0));
+  SDL_Rect square{60, 10, 20, 20}, bar{55, 40, 30, 6};
+  SDL_FillRect(s, &square, SDL_MapRGBA(s->format, 255, 0, 0, 255));
+  SDL_FillRect(s, &bar, SDL_MapRGBA(s->format, 0, 255, 0, 160));
+  return std::make_shared<Sprite>(Picture::FromSurface(s, "clear"), "clear");
+}
+
+TEST_F(TextureCacheTest, ClearMarginsAreLeftOutOfTexturesAndTheInkStaysInPlace) {
+  // Left out for the window's renderer only; asked for here on the software one.
+  EXPECT_FALSE(cache().leavesOutClearMargins());
+  cache().SetLeavesOutClearMargins(true);
+  std::shared_ptr<Sprite> picture = MostlyClear();
+  SDL_Texture* texture = cache().Get(picture->picture(), 100, 100);
+  ASSERT_TRUE(texture);
+  int w = 0, h = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+  EXPECT_EQ(w, 30 + 4) << "the ink and a ring of two clear pixels";
+  EXPECT_EQ(h, 36 + 4);
+  Rect held = TextureCache::HeldPart(texture);
+  EXPECT_FLOAT_EQ(held.x, 0.53f);
+  EXPECT_FLOAT_EQ(held.y, 0.52f) << "from the bottom";
+  EXPECT_FLOAT_EQ(held.width, 0.34f);
+  EXPECT_FLOAT_EQ(held.height, 0.4f);
+
+  // Drawn stretched over the screen, upright and turned: the square, the
+  // bar and the clear space between them where they belong, for a fraction
+  // of the whole picture's fill.
+  SceneObject& canvas = MakeCanvas();
+  const Color backdrop{0.2f, 0.3f, 0.9f, 1};
+  MakeFill(canvas, "Backdrop", backdrop);
+  Image& image = MakeFill(canvas, "Picture", kWhite);
+  image.SetSprite(picture);
+  struct Spot {
+    float degrees;
+    int squareX, squareY, barX, barY, gapX, gapY;
+  };
+  for (const Spot& at :
+       {Spot{0, 224, 144, 224, 106, 224, 121}, Spot{20, 202, 163, 216, 124, 211, 137}}) {
+    image.transform().SetLocalEulerAngles({0, 0, at.degrees});
+    Surface shot = Capture();
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(PixelAt(shot.get(), at.squareX, at.squareY), ToPixel(kRed)) << at.degrees;
+    EXPECT_TRUE(Near(PixelAt(shot.get(), at.barX, at.barY), {19, 188, 85, 255})) << at.degrees;
+    EXPECT_EQ(PixelAt(shot.get(), at.gapX, at.gapY), ToPixel(backdrop)) << at.degrees;
+    EXPECT_LT(service().lastFrameCost().screensFilled, 1.5) << "the backdrop and the ink, not 2";
+  }
+}
+
 }  // namespace

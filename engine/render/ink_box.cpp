@@ -1,0 +1,34 @@
+#include "engine/render/ink_box.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+namespace engine {
+
+PixelBox InkBox(const SDL_Surface* surface) {
+  if (!surface) return {};
+  if (surface->format->format != SDL_PIXELFORMAT_RGBA32) return {0, 0, surface->w, surface->h};
+  const auto* pixels = static_cast<const Uint8*>(surface->pixels);
+  auto row = [&](int y) { return pixels + static_cast<std::ptrdiff_t>(y) * surface->pitch; };
+  auto inked = [&](int y, int x) { return row(y)[4 * x + 3] != 0; };
+  int left = surface->w, right = -1, top = -1, bottom = -1;
+  for (int y = 0; y < surface->h; ++y) {
+    int x = 0;
+    while (x < surface->w && !inked(y, x)) ++x;
+    if (x == surface->w) continue;
+    if (top < 0) top = y;
+    bottom = y;
+    left = std::min(left, x);
+    // Only what lies right of the widest reach so far is left to look at.
+    for (int r = surface->w - 1; r > right; --r)
+      if (inked(y, r)) {
+        right = r;
+        break;
+      }
+  }
+  if (top < 0) return {};
+  return {left, top, right - left + 1, bottom - top + 1};
+}
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+#pragma once
+// Where a picture's pixels show: the box around every pixel that is not
+// fully transparent. Background and parallax pictures are often mostly empty
+// sky or air; drawing only this part of them saves the rasteriser filling
+// pixels that cannot change anything.
+struct SDL_Surface;
+
+namespace engine {
+
+/// A box of pixels from a surface's top left.
+struct PixelBox {
+  int x = 0, y = 0, width = 0, height = 0;
+  [[nodiscard]] bool empty() const { return width <= 0 || height <= 0; }
+  bool operator==(const PixelBox&) const = default;
+};
+
+/// The smallest box holding every pixel with some alpha (RGBA32 surfaces;
+/// the whole surface for other formats); empty when every pixel is clear.
+[[nodiscard]] PixelBox InkBox(const SDL_Surface* surface);
+
+}  // namespace engine
