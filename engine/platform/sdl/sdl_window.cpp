@@ -3,14 +3,36 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <thread>
 
 #include "engine/core/log.h"
 #include "engine/render/render_service.h"
 
 namespace engine {
+namespace {
+
+// Mesa's software rasteriser (the GL of a machine without a graphics chip,
+// and of Xvfb) starts a thread per core and wakes every one of them for each
+// batch of drawing: thousands of wake-ups a second while a game moves, for
+// no more frames. Three keep the runner, the game that fills most, at the
+// display's pace (bench/window_pace.md). Only that rasteriser reads the
+// setting, when its GL context is made; a setting of the reader's own wins.
+constexpr unsigned kSoftwareRasteriserThreads = 3;
+
+void ChooseSoftwareRasteriserThreads() {
+  if (std::getenv("LP_NUM_THREADS")) return;
+  unsigned threads =
+      std::clamp(std::thread::hardware_concurrency(), 1u, kSoftwareRasteriserThreads);
+  setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
+}
+
+}  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options) {
   std::unique_ptr<SdlWindow> w(new SdlWindow());
+  ChooseSoftwareRasteriserThreads();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     Log::Error(std::string("Could not start the video system: ") + SDL_GetError());
     return nullptr;
