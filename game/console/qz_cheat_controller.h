@@ -19,8 +19,6 @@ class QZ_CheatController : public _Instance<QZ_CheatController> {
   void OnFrame() override;
 
  private:
-  friend void RegisterConsoleTypes(engine::Registry& registry);
-
   // Set in the scene; normally hidden at start.
   engine::Ref<engine::InputField> IP_Cheat;
 };

@@ -47,8 +47,6 @@ class AutoFlip : public engine::Component {
   void OnDestroyed() override;
 
  private:
-  friend void RegisterBookTypes(engine::Registry& registry);
-
   // The arc's parameters, from the book's bottom corners.
   struct Arc {
     float xc = 0, xl = 0, h = 0, frameTime = 0, dx = 0;

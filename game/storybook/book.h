@@ -144,8 +144,6 @@ class Book : public _ResetedInstance<Book> {
   void OnFrame() override;
 
  private:
-  friend void RegisterBookTypes(engine::Registry& registry);
-
   void Flip();
   void UpdateSprites();
   void CalcCurlCriticalPoints();

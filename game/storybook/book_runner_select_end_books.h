@@ -26,8 +26,6 @@ class BookRunner_SelectEndBooks : public engine::Component {
   void OnStart() override;
 
  private:
-  friend void RegisterWritingTypes(engine::Registry& registry);
-
   // The book to extend (the scene's book when unset).
   engine::Ref<Book> Book_here;
   Pages BookPages_EndA;

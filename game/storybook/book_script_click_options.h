@@ -69,8 +69,6 @@ class BookScript_ClickOptions : public engine::Component,
   static constexpr float kAppearSeconds = 0.3f;
 
  private:
-  friend void RegisterWritingTypes(engine::Registry& registry);
-
   // The last character of word (empty for an empty word).
   [[nodiscard]] std::string GetLastString(const std::string& word) const;
   void FollowPointer(engine::Vec2 screenPoint);

@@ -21,8 +21,6 @@ class BookScript_IRight : public engine::Component {
   void _StartRight();
 
  private:
-  friend void RegisterWritingTypes(engine::Registry& registry);
-
   // The right page's typewriter.
   engine::Ref<Sc_WritingTP> MyTP;
 };

@@ -29,8 +29,6 @@ class BookScript_OptionBase : public engine::Component {
   void OnStart() override;
 
  private:
-  friend void RegisterWritingTypes(engine::Registry& registry);
-
   engine::EventList NextTextToWrite;
   // The designer's Portuguese texts.
   std::string Answer_1_Title;

@@ -33,8 +33,6 @@ class BookScript_TexteAppend : public engine::Component {
   void OnSwitchOn() override;
 
  private:
-  friend void RegisterWritingTypes(engine::Registry& registry);
-
   std::string Text2Append;
   engine::Ref<Sc_WritingTP> TargetScriptTP;
   // The designer's Portuguese text: every switch-on translates from it, never
