@@ -319,8 +319,18 @@ void DropdownScroll::OnDrag(PointerEventData& data) {
   std::optional<Vec2> now = ScreenToLocal(*canvas, data.position);
   std::optional<Vec2> before = ScreenToLocal(*canvas, data.position - data.delta);
   if (!now || !before) return;
+  MoveBy(now->y - before->y);
+}
+
+void DropdownScroll::OnScroll(PointerEventData& data) {
+  // Turning away shows what is above: the list moves down.
+  MoveBy(-data.wheelTurn * kNotch);
+}
+
+void DropdownScroll::MoveBy(float dy) {
+  Transform& node = object().transform();
   Vec3 at = node.localPosition();
-  at.y = std::clamp(at.y + (now->y - before->y), lowestTop, highestTop);
+  at.y = std::clamp(at.y + dy, lowestTop, highestTop);
   node.SetLocalPosition(at);
 }
 

@@ -4,7 +4,7 @@
 // child laid out where the list should appear, usually just below): one copy
 // of its item per option, stacked downward, each labelled with its option.
 // A list that would run off the canvas opens upward, or slides into view
-// and scrolls under a drag when it is taller than the canvas.
+// and scrolls under a drag or the wheel when it is taller than the canvas.
 // Picking an item sets the value and closes the list; a press anywhere
 // outside the list closes it without a pick.
 #include <memory>
@@ -114,16 +114,22 @@ class DropdownItem : public Component, public PointerClickHandler {
   void OnPointerClick(PointerEventData& data) override;
 };
 
-/// On an open list taller than its canvas: a drag moves the list up and
-/// down, between its top at the canvas's top and its bottom at the
+/// On an open list taller than its canvas: a drag or the wheel moves the
+/// list up and down, between its top at the canvas's top and its bottom at the
 /// canvas's bottom, so every item can be reached.
-class DropdownScroll : public Component, public DragHandler {
+class DropdownScroll : public Component, public DragHandler, public ScrollHandler {
  public:
   static void Describe(ComponentType<DropdownScroll>& type);
 
   float lowestTop = 0;   ///< The list's top edge at its lowest, in the canvas's space.
   float highestTop = 0;  ///< ... and at its highest.
+  /// Canvas units the list moves for one notch of the wheel.
+  static constexpr float kNotch = 64;
   void OnDrag(PointerEventData& data) override;
+  void OnScroll(PointerEventData& data) override;
+
+ private:
+  void MoveBy(float dy);
 };
 
 /// Covers the screen under an open list: a press on it closes the list.

@@ -68,9 +68,10 @@ void EventSystem::DispatchInput() {
   bool up = Input::GetPointerUp();
   bool held = Input::GetPointer();
   bool moved = !(position == lastPosition_);
+  float wheel = Input::wheelTurn();
   // A still, idle pointer changes nothing: no raycast (a resting screen
   // stays cheap).
-  if (dispatchedOnce_ && !down && !up && !held && !moved) return;
+  if (dispatchedOnce_ && !down && !up && !held && !moved && wheel == 0) return;
   dispatchedOnce_ = true;
 
   std::optional<Hit> hit = Raycast(position);
@@ -104,6 +105,12 @@ void EventSystem::DispatchInput() {
     Release(hitObject);
   }
   if (held && pressing_) ProcessDrag(hitObject);
+  if (wheel != 0) {
+    data_.wheelTurn = wheel;
+    SendToHandlers<ScrollHandler>(FindHandlerObject<ScrollHandler>(hitObject),
+                                  [this](ScrollHandler& h) { h.OnScroll(data_); });
+    data_.wheelTurn = 0;
+  }
 }
 
 void EventSystem::UpdateHover(SceneObject* hit) {

@@ -20,6 +20,7 @@ struct State {
   bool discarded = false;  // the press in progress reads as none
   std::array<bool, kKeyCount> keysDown{};
   std::string text;
+  float wheel = 0;
 };
 
 State& state() {
@@ -56,6 +57,14 @@ const std::string& Input::typedText() {
   return state().text;
 }
 
+float Input::wheelTurn() {
+  return state().wheel;
+}
+
+void Input::FeedWheel(float notches) {
+  state().wheel += notches;
+}
+
 void Input::BeginFrame() {
   State& s = state();
   s.positionAtFrameStart = s.position;
@@ -64,6 +73,7 @@ void Input::BeginFrame() {
   s.downFirst = true;
   s.keysDown.fill(false);
   s.text.clear();
+  s.wheel = 0;
 }
 
 void Input::FeedPointer(Vec2 screen, bool down) {

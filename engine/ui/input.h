@@ -31,6 +31,9 @@ class Input {
   [[nodiscard]] static bool GetKeyDown(Key key);
   /// Text typed during this frame (UTF-8), in order.
   [[nodiscard]] static const std::string& typedText();
+  /// How far the wheel turned during this frame, in notches (positive away
+  /// from the reader: content moves down to show what is above).
+  [[nodiscard]] static float wheelTurn();
 
   /// Starts a new frame: clears the edges, keys and text of the last one;
   /// the pointer's position and held state carry over.
@@ -41,6 +44,7 @@ class Input {
   static void FeedPointer(Vec2 screen, bool down);
   static void FeedKeyDown(Key key);
   static void FeedText(std::string_view text);
+  static void FeedWheel(float notches);
   /// The press in progress (held now, or down or up this frame) belongs to
   /// nothing: until the pointer is released and pressed again it reads as no
   /// press at all, so a tap that began before a screen was ready does nothing

@@ -32,6 +32,8 @@ struct PointerEventData {
   bool dragging = false;
   /// A release over the pressed object still counts as a click.
   bool eligibleForClick = false;
+  /// The wheel's turn this frame, in notches (see Input::wheelTurn).
+  float wheelTurn = 0;
   /// A handler may mark the event as used; dispatch does not look at it.
   bool used = false;
 };
@@ -100,6 +102,13 @@ class EndDragHandler {
 };
 
 /// The object became the event system's selected object.
+/// The wheel turned over the object (or a child without a handler of its own).
+class ScrollHandler {
+ public:
+  virtual ~ScrollHandler() = default;
+  virtual void OnScroll(PointerEventData& data) = 0;
+};
+
 class SelectHandler {
  public:
   virtual ~SelectHandler() = default;

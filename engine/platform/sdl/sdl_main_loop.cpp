@@ -65,6 +65,10 @@ bool FeedSdlEvent(const SDL_Event& event, const SdlWindow& window) {
                                                  static_cast<float>(event.button.y)),
                            event.type == SDL_MOUSEBUTTONDOWN);
       break;
+    case SDL_MOUSEWHEEL:
+      Input::FeedWheel(static_cast<float>(
+          event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y));
+      break;
     case SDL_MOUSEMOTION:
       if (FromRealMouse(event.motion.which) && !fingerHolds)
         Input::FeedPointer(window.WindowToScreen(static_cast<float>(event.motion.x),

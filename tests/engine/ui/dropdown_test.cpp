@@ -2,7 +2,8 @@
 // the options and notifies only on a change; a click opens a list with one
 // item per option below the dropdown, a pick sets the value and closes it,
 // a press outside closes it without a pick; a list that would run off the
-// screen opens upward, or slides into view and scrolls under a drag.
+// screen opens upward, or slides into view and scrolls under a drag or the
+// wheel.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -203,6 +204,24 @@ TEST_F(DropdownTest, AListTallerThanTheScreenScrollsUnderADragToItsLastItem) {
   EXPECT_NEAR(ScreenOf(*items[19]).y, 5 + 25, 0.01f);
   Tap(ScreenOf(*items[19]));
   EXPECT_EQ(dropdown_->value(), 19);
+}
+
+TEST_F(DropdownTest, TheWheelScrollsATallListAsFarAsItsEnds) {
+  for (int i = 0; i < 20; ++i) dropdown_->AddOptions({"Option " + std::to_string(i)});
+  Tap(ScreenOf(*root_));
+  std::vector<SceneObject*> items = ListItems(*dropdown_);
+  Vec2 over = ScreenOf(*items[5]);
+  // (notches turned, where the first item's centre is then): towards the reader moves the list
+  // up 64 a notch, up to its end; away brings it back, no further than its top.
+  const std::pair<float, float> turns[] = {
+      {-2, 690 + 128}, {-10, 690 + 290}, {3, 690 + 290 - 192}, {8, 690}};
+  for (auto [notches, firstAt] : turns) {
+    Input::BeginFrame();
+    Input::FeedPointer(over, false);
+    Input::FeedWheel(notches);
+    rt().Frame(kFrame);
+    EXPECT_NEAR(ScreenOf(*items[0]).y, firstAt, 0.01f) << notches << " notches";
+  }
 }
 
 TEST_F(DropdownTest, APressOutsideTheListClosesItWithoutAPick) {
