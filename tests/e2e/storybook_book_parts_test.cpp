@@ -78,6 +78,10 @@ TEST_P(EachBookPart, IsReadFromItsFirstPageToTheButtonOnItsLast) {
   testsupport::AppRun run = Read(part.scene, script);
   ASSERT_EQ(run.exitCode, 0) << run.output;
   ExpectNoContentErrors(run);
+  // Every text typed, pages and answers alike, was read aloud with its voice.
+  EXPECT_EQ(run.output.find("Sem narração"), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("narração ausente"), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("não combinam"), std::string::npos) << run.output;
   for (const char* name : {"spread1_typing", "page_mid_curl", "the_end"})
     EXPECT_TRUE(fs::exists(shots_ / (script + "_" + name + ".png"))) << name;
 }

@@ -2,6 +2,7 @@
 
 #include <list>
 #include <set>
+#include <unordered_map>
 #include <utility>
 
 #include "engine/audio/audio_clip.h"
@@ -154,9 +155,16 @@ void NarrationVoices::Prepare(_eLanguage language, const std::string& text) {
 void NarrationVoices::PreparePage(const engine::SceneObject& page) {
   if (!ReadAloud()) return;
   _eLanguage language = CurrentLanguage();
-  for (const Sc_WritingTP* typewriter : page.GetComponentsInChildren<Sc_WritingTP>(true))
-    if (const auto* label = typewriter->object().GetComponent<engine::RichTextLabel>())
-      Prepare(language, label->text());
+  const _Language* dictionary = _Language::_.Get();
+  for (const Sc_WritingTP* typewriter : page.GetComponentsInChildren<Sc_WritingTP>(true)) {
+    const auto* label = typewriter->object().GetComponent<engine::RichTextLabel>();
+    if (!label) continue;
+    // A template keeps its authored text; its copies show the translation.
+    auto translated = dictionary ? dictionary->DcLanguages.find(label->text())
+                                 : std::unordered_map<std::string, std::string>::const_iterator{};
+    bool known = dictionary && translated != dictionary->DcLanguages.end();
+    Prepare(language, known ? translated->second : label->text());
+  }
 }
 
 void NarrationVoices::Forget() {

@@ -46,9 +46,17 @@ void PageNarrator::StartPending() {
   CL_AudioType* channel = SI_AudioManger::_Narracao.get();
   if (!channel) return;  // No channel (a scene without sound): the pace still holds.
   channel->PlayAndKill(current_->voice->clip);
-  // The narration is heard under its own volume and the general one.
-  if (engine::AudioPlayer* player = NarrationPlayer())
-    player->SetVolume(channel->_GetVolume(true) * CL_AudioType::_GetVolume_Geral(true));
+  FollowVolume();
+}
+
+void PageNarrator::FollowVolume() {
+  // The narration is heard under its own volume and the general one, also
+  // when a grown-up moves a slider while it speaks.
+  CL_AudioType* channel = SI_AudioManger::_Narracao.get();
+  engine::AudioPlayer* player = NarrationPlayer();
+  if (!channel || !player || speaking_.Get() != this) return;
+  float volume = channel->_GetVolume(true) * CL_AudioType::_GetVolume_Geral(true);
+  if (player->volume() != volume) player->SetVolume(volume);
 }
 
 void PageNarrator::SetPaused(bool paused) {
@@ -65,6 +73,7 @@ void PageNarrator::SetPaused(bool paused) {
 void PageNarrator::OnFrame() {
   engine::TimeState& time = engine::Runtime::Current().time();
   SetPaused(current_ && time.timeScale() == 0);
+  if (current_) FollowVolume();
   if (current_ && time.frameCount() > current_->startFrame) {
     current_->elapsed += time.deltaTime();
     if (current_->elapsed >= current_->voice->clip->length()) {

@@ -39,6 +39,7 @@ class PageNarrator : public engine::Component {
   [[nodiscard]] bool ChannelFree() const;
   void StartPending();
   void SetPaused(bool paused);
+  void FollowVolume();
 
   std::optional<Saying> current_;
   std::optional<Saying> pending_;

@@ -20,6 +20,7 @@
 #include "engine/render/rich_text_label.h"
 #include "engine/render/text_types.h"
 #include "engine/ui/pointer_events.h"
+#include "game/audio/cl_audio_type.h"
 #include "game/audio/register_audio_types.h"
 #include "game/audio/si_audio_manger.h"
 #include "game/storybook/narration/narration_voices.h"
@@ -187,6 +188,10 @@ TEST_F(NarrationTest, ATapKeepsTheVoiceAPauseHoldsItAndThePageGoingStopsIt) {
   EXPECT_EQ(Shown(page), "Um dois três");
   Step();
   ASSERT_NE(Narration(), nullptr) << "the tap did not cut the voice";
+
+  CL_AudioType::SetVolume_Geral(40);
+  Step();
+  EXPECT_FLOAT_EQ(Narration()->volume, 0.2f) << "the general volume moved while it spoke";
 
   rt().time().SetTimeScale(0);
   Step();
