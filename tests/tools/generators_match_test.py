@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Reruns the story generators (tools/story: dictionaries, book scenes, scripts) on a scratch copy
-of tools/ and assets/ and fails when what they write differs from the committed files (a generated
+"""Reruns the story generators (tools/story: dictionaries, book scenes, scripts) and the game
+generators (tools/games: game scenes and their scripts) on a scratch copy, without git, of tools/ and
+assets/ and fails when what they write differs from the committed files (a generated
 file edited by hand, or a source changed without writing its output again), or when a generator
 fails. Also shows that a misspelt field stops the scene writer. The pictures have their own check,
 tools/art/check_generated.sh.
@@ -73,6 +74,15 @@ def main(binary):
             if run.returncode != 0:
                 print(f"tools/story/{name}.py failed:\n{run.stdout}{run.stderr}")
                 status = 1
+        # The game scenes and their scripts (tools/games), scenes first: a script may read its scene.
+        games = os.path.join(copy, "tools", "games")
+        for kind in ("_scenes.py", "_scripts.py"):
+            for name in sorted(n for n in os.listdir(games) if n.endswith(kind)):
+                run = subprocess.run([sys.executable, os.path.join(games, name)], cwd=copy,
+                                     env={**os.environ, **env}, capture_output=True, text=True)
+                if run.returncode != 0:
+                    print(f"tools/games/{name} failed:\n{run.stdout}{run.stderr}")
+                    status = 1
         for relative in changed_files(copy):
             print(f"{relative} differs from what its generator writes")
             status = 1

@@ -10,7 +10,6 @@ set-up reads it back and chooses the record, and the display makes its markers.
 """
 import json
 import os
-import subprocess
 
 from game_scene_kit import ASSETS, ROOT, call, label, level_panels, overlay_canvas
 import scene_json  # noqa: E402
@@ -42,12 +41,10 @@ BUTTON_COLORS = {"highlightedColor": [1, 0.97, 0.9, 1], "pressedColor": [0.78, 0
 OPEN_CURVE = {"keys": [[0, 0, 0, 2.2], [0.72, 1.08, 0, 0], [1, 1, 0, 0]]}
 
 
-def rig_is_committed():
-    """The shooter is drawn by its rig once the rig is part of the repository."""
-    path = os.path.join(ASSETS, RIG + ".rig.json")
-    tracked = subprocess.run(["git", "ls-files", "--error-unmatch", path], cwd=ROOT,
-                             capture_output=True).returncode == 0
-    return os.path.exists(path) and tracked
+def rig_is_present():
+    """The shooter is drawn by her rig when its file is in the tree (a plain copy of the tree, without
+    git, writes the same scenes)."""
+    return os.path.exists(os.path.join(ASSETS, RIG + ".rig.json"))
 
 
 # The type of the lose panel's two buttons: "Intentar de nuevo" on one line.
@@ -319,7 +316,7 @@ def add_to_build(names):
 
 
 def main():
-    rig = rig_is_committed()
+    rig = rig_is_present()
     for level in LEVELS:
         scene_json.write(os.path.join(ASSETS, "scenes", f"Basquete_Game_{level['level']}.json"), game_scene(level, rig))
         folder = os.path.join(ASSETS, "ScriptableObjects", "BasketLevelConfig")

@@ -34,7 +34,7 @@ WIN_CONTINUE = [640, 192]
 
 
 def spawn(level):
-    hand = GAME.hand(GAME.rig_is_committed())
+    hand = GAME.hand(GAME.rig_is_present())
     return level["x"] + hand[0], ART.GROUND_Y + hand[1]
 
 
