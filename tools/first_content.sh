@@ -1,15 +1,19 @@
 #!/bin/sh
 # Time from starting the storybook in a window (Xvfb with Mesa's GL) to the
 # first shown frame with content, for the language screen and for a book
-# scene: the median of several alternating runs, each of a fresh process.
+# scene: the median of several alternating runs, each of a fresh process;
+# beside them the GL floor, a bare SDL program's first frame
+# (bench/window_floor), in the same runs.
 #
-#   tools/first_content.sh [BINARY] [RUNS]   (default: build/app/storybook, 7)
+#   tools/first_content.sh [BINARY] [RUNS] [FLOOR]
+#       (default: build/app/storybook, 7, build/bench/window_floor)
 #
 # Exit status 77 when Xvfb is missing.
 set -eu
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 BIN="${1:-$ROOT/build/app/storybook}"
 RUNS="${2:-7}"
+FLOOR="${3:-$ROOT/build/bench/window_floor}"
 command -v Xvfb >/dev/null 2>&1 || { echo "first content skipped: Xvfb is not installed"; exit 77; }
 [ -x "$BIN" ] || { echo "first content: no storybook at $BIN" >&2; exit 1; }
 
@@ -43,7 +47,7 @@ first_frame() {
   rm -f "$trace"
   start=$(date +%s.%N)
   STORYBOOK_WINDOW_TRACE="$trace" STORYBOOK_PROBE="540,260,200,200,0,0,0" SDL_AUDIODRIVER=dummy \
-    "$BIN" "$@" >>"$OUT/app.log" 2>&1 &
+    "$@" >>"$OUT/app.log" 2>&1 &
   pid=$!
   while [ ! -s "$trace" ]; do sleep 0.003; done
   shown=$(date +%s.%N)
@@ -60,11 +64,16 @@ first_frame() {
 
 : >"$OUT/language.txt"
 : >"$OUT/book.txt"
+: >"$OUT/floor.txt"
 for _ in $(seq "$RUNS"); do
   rm -rf "$OUT/fresh" && mkdir -p "$OUT/fresh"
-  first_frame --data-dir "$OUT/fresh" >>"$OUT/language.txt"
-  first_frame --data-dir "$OUT/chosen" --scene Basquete_Book_1 >>"$OUT/book.txt"
+  first_frame "$BIN" --data-dir "$OUT/fresh" >>"$OUT/language.txt"
+  first_frame "$BIN" --data-dir "$OUT/chosen" --scene Basquete_Book_1 >>"$OUT/book.txt"
+  # The floor's frames all have content (its trace counts no black).
+  [ -x "$FLOOR" ] && first_frame "$FLOOR" --seconds 3 >>"$OUT/floor.txt"
 done
 median() { sort -n "$1" | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
 echo "first content, language screen: $(median "$OUT/language.txt") s (runs: $(tr '\n' ' ' <"$OUT/language.txt"))"
 echo "first content, book scene:      $(median "$OUT/book.txt") s (runs: $(tr '\n' ' ' <"$OUT/book.txt"))"
+[ -s "$OUT/floor.txt" ] &&
+  echo "first frame, GL floor:          $(median "$OUT/floor.txt") s (runs: $(tr '\n' ' ' <"$OUT/floor.txt"))"
