@@ -11,6 +11,7 @@
 #include "game/presentation/fx_move.h"
 #include "game/presentation/fx_pisca_material.h"
 #include "game/presentation/item_collect2d.h"
+#include "game/presentation/level_ease.h"
 #include "game/presentation/message.h"
 #include "game/presentation/move_background.h"
 #include "game/presentation/panel_move.h"
@@ -31,7 +32,8 @@ void RegisterPresentationTypes(engine::Registry& registry) {
       {{"Fade", eAnimTipo::Fade}, {"Size", eAnimTipo::Size}, {"Move", eAnimTipo::Move}});
 
   // Panels and messages.
-  registry.Add<_PanelSize, _ActivePanelClosed, _PanelMove, _Message>();
+  registry.Add<_PanelSize, _ActivePanelClosed, _PanelMove, _Message, Sc_LevelEase,
+               Sc_GamesModeChoice>();
 
   // Scene transitions and helpers.
   registry.Add<SC_BackGround, Sc_CallScene, Sc_ActiveAwake, Sc_ActiveMe, Sc_DestroyMe,

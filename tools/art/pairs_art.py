@@ -3,7 +3,8 @@
 washing line of "Dazô and the Lost Socks", a cell's card, the figures (socks of many colours, the
 good kinds, and other laundry: a glove, a tiny hat, a shirt, a towel) and the poses of the two
 characters beside the board, Dazô the mint dragon and Dona Coruja the owl (an idle pose first,
-then the reactions), plus the evening pair that plays level 3.
+then the reactions), plus the evening pair that plays level 3, and the small cross a pair of other
+laundry shows over its cards.
 
     python3 tools/art/pairs_art.py
 """
@@ -62,6 +63,13 @@ def figures():
         write(f"{OUT}/{name}.svg", svg(100, 100, body))
 
 
+def marks():
+    """The small cross over the two cards of a pair of other laundry: why it cost points."""
+    cross = ('<path d="M40 12 H60 V40 H88 V60 H60 V88 H40 V60 H12 V40 H40 Z" fill="#e8453c" '
+             'transform="rotate(45 50 50)"/>\n')
+    write(f"{OUT}/cross.svg", svg(100, 100, outlined(cross, 6)))
+
+
 def poses():
     dazo = {"idle": D.dazo_pose(130, 300, 1.0),
             "happy": D.dazo_pose(130, 300, 1.0, arms_up=True),
@@ -79,6 +87,7 @@ def poses():
 def main():
     background()
     figures()
+    marks()
     poses()
     print("pairs pictures written")
 

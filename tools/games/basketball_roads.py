@@ -14,6 +14,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.abspath(os.path.join(HERE, "..", ".."))
 sys.path.insert(0, os.path.join(ROOT, "tools", "story"))
 sys.path.insert(0, HERE)
+from game_scene_kit import AS_DESIGNED  # noqa: E402
 import build_scripts as READ  # noqa: E402
 import scene_json  # noqa: E402
 import story_sources  # noqa: E402
@@ -62,7 +63,7 @@ def road(ending):
     steps += [{"waitUntil": {"scene": last}, "timeout": 3}]
     read, total = READ.read_part(last, lang, None, total, shots=f"road_{ending.lower()}")
     steps += read + [{"waitUntil": {"scene": "StageSelect"}, "timeout": 3}]
-    return {"scene": "Inicio", "seed": SEED[ending], "steps": steps}
+    return {"scene": "Inicio", "seed": SEED[ending], "prefs": AS_DESIGNED, "steps": steps}
 
 
 def main():

@@ -128,6 +128,7 @@ def game_panels():
     return {"name": "PaineisDoJogo",
             "comment": "Pause button, pause panel, win panel and lose panel of a game screen; every panel pauses the game.",
             "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+            "components": [{"type": "Sc_LevelEase", "Vitoria": "Vitoria", "Derrota": "Derrota"}],
             "children": [pause_button, pause, win, lose]}
 
 
@@ -228,7 +229,7 @@ def hud():
                                           "size": [420, 90], "position": [0, -22]},
                  "components": [{"type": "Sc_FlexibleGridLayout", "_FitType": "FixedRows", "_Rows": 1,
                                  "_CellSize": [84, 84], "_Spacing": [14, 0]}]},
-                level_panels([call("Nivel", "Sc_CallScene", "_StartScene")]),
+                level_panels([call("Nivel", "Sc_CallScene", "_StartScene")], "BasqueteLevel"),
                 {"name": "Capa", "comment": "The scene's fade-in; it lets every press through.",
                  "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
                  "components": [{"type": "Image", "color": "#000000", "raycastTarget": False},

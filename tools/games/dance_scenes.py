@@ -110,7 +110,7 @@ def hud():
                               {"name": "Texto", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [-80, 0],
                                                          "position": [34, 0]},
                                "components": label("0:00", 40)}]},
-                level_panels([call("Nivel", "Veduvad_SetLevelConfigGame", "_ContinueHistory")], PICS + "lose")])
+                level_panels([call("Nivel", "Veduvad_SetLevelConfigGame", "_ContinueHistory")], "VeduvadLevel", PICS + "lose")])
 
 
 def game_scene(n):

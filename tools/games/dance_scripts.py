@@ -19,6 +19,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.abspath(os.path.join(HERE, "..", ".."))
 sys.path.insert(0, os.path.join(ROOT, "tools", "story"))
 sys.path.insert(0, HERE)
+from game_scene_kit import AS_DESIGNED  # noqa: E402
 import scene_json  # noqa: E402
 import dance_scenes as GAME  # noqa: E402
 from dance_rng import EngineRandom  # noqa: E402
@@ -167,7 +168,7 @@ def level_script(n):
     rng = EngineRandom(SEEDS[n])
     name = f"veduvad_game_{n}"
     steps = play_level(n, rng, shots=name) + win_and_go_on(n, f"{name}_win")
-    return {"scene": f"Veduvad_Game_{n}", "seed": SEEDS[n], "steps": steps}
+    return {"scene": f"Veduvad_Game_{n}", "seed": SEEDS[n], "prefs": AS_DESIGNED, "steps": steps}
 
 
 def lose_and_retry_script():
@@ -184,7 +185,7 @@ def lose_and_retry_script():
              {"tap": f"{PANELS}/Derrota/Conteudo/DeNovo"},
              {"comment": "Tried again: a fresh level, won this time."}]
     steps += play_level(1, rng) + win_and_go_on(1)
-    return {"scene": "Veduvad_Game_1", "seed": SEEDS["lose"], "steps": steps}
+    return {"scene": "Veduvad_Game_1", "seed": SEEDS["lose"], "prefs": AS_DESIGNED, "steps": steps}
 
 
 def road():

@@ -12,6 +12,11 @@ sys.path.insert(0, os.path.join(ROOT, "tools", "art"))
 sys.path.insert(0, HERE)
 
 
+# A script's start preferences that play the level tables exactly, without gentle easing: the
+# scripts rely on the designed tries, targets and times.
+AS_DESIGNED = {"JogosComoProjetado": 1}
+
+
 def call(path, component, op, arg=None):
     """A button's or an event's call of an operation on a component of the object at path."""
     c = {"target": path, "component": component, "call": op}
@@ -40,10 +45,12 @@ def overlay_canvas(name, sorting_order, children, extra=(), active=None):
     return node
 
 
-def level_panels(on_continue, lose_picture=None):
-    """The shared game panels (pause, win, lose) on a level: what the win's continue does, and the
-    picture the lose panel shows."""
-    overrides = [{"path": "Vitoria/Conteudo/Continuar", "component": "Button", "onClick": on_continue}]
+def level_panels(on_continue, level_key, lose_picture=None):
+    """The shared game panels (pause, win, lose) on a level: what the win's continue does, the
+    game's level key (its lost tries in a row ease the level in gentle play) and the picture the
+    lose panel shows."""
+    overrides = [{"path": "Vitoria/Conteudo/Continuar", "component": "Button", "onClick": on_continue},
+                 {"path": "", "component": "Sc_LevelEase", "LevelKey": level_key}]
     if lose_picture:
         overrides.append({"path": "Derrota/Conteudo/Bola", "component": "Image", "sprite": lose_picture})
     return {"template": "templates/game_panels", "name": "Paineis", "overrides": overrides}

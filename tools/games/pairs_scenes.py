@@ -2,7 +2,8 @@
 """Writes the figure-pairs game's three level scenes (assets/scenes/Dazodoruz_Game_N.json) and the
 figure records (assets/ScriptableObjects/Figures/): a board of cards in Dazô's garden, growing with
 the level, each card showing a sock (the good kinds) or another piece of laundry. Two cards with
-the same sock earn 10 points, two of the same other laundry cost 10; Dazô and Dona Coruja react
+the same sock earn 10 points, two of the same other laundry cost 10 (a small cross shows over both
+cards for a moment, so the loss explains itself); Dazô and Dona Coruja react
 beside the board, and level 3 plays their evening pair instead. The furniture (pause, win and
 time's-up panels) is the shared game panels template.
 
@@ -109,7 +110,14 @@ def hud(n):
                  "children": [{"name": "Texto", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
                                "components": label(f"{seconds // 60}:{seconds % 60:02d}", 40)}]},
                 level_panels([call("Nivel", "Dazodoruz_SetLevelConfigGame", "_ContinueHistory")],
-                             PICS + "dazo_idle")])
+                             "DazodoruzLevel", PICS + "dazo_idle")])
+
+
+def cross_template():
+    return {"name": "Cruz", "comment": "Over a card of a pair of other laundry for a moment: why it cost 10.",
+            "rect": {"size": [70, 70]},
+            "components": [{"type": "Image", "sprite": PICS + "cross", "raycastTarget": False},
+                           {"type": "Sc_DestroyMe", "TimeToDie": 1.0, "InitOnStart": True}]}
 
 
 def game_scene(n):
@@ -130,7 +138,8 @@ def game_scene(n):
         {"name": "Juiz", "comment": "Judges the presses on the cards.",
          "components": [{"type": "Dazodoruz_SelectItens", "GoodMoves": GOOD_MOVES,
                          "Anim_Level_1_2": "Personagens", "Anim_Level_3": "PersonagensNoite",
-                         "Pb_Number": "templates/dance_number", "Pn_NumberArea": "Numeros",
+                         "Pb_Number": "templates/dance_number", "Pb_Cruz": "templates/pairs_cross",
+                         "Pn_NumberArea": "Numeros",
                          "SoundError": "Sons/Erro", "SoundOk": "Sons/Acerto"}]},
         {"name": "Distribuir", "components": [{"type": "Dazodoruz_DistribuirID", "PaternObjects": "Tabuleiro/Casas",
                                                 "SO_Figures_L1": level_figures(1), "SO_Figures_L2": level_figures(2),
@@ -169,6 +178,7 @@ def main():
     os.makedirs(folder, exist_ok=True)
     for name, record in figure_records().items():
         scene_json.write(os.path.join(folder, name + ".json"), record)
+    scene_json.write(os.path.join(ASSETS, "templates", "pairs_cross.json"), cross_template())
     for n in LEVELS:
         scene_json.write(os.path.join(ASSETS, "scenes", f"Dazodoruz_Game_{n}.json"), game_scene(n))
     add_to_build([f"Dazodoruz_Game_{n}" for n in LEVELS])

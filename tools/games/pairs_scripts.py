@@ -17,6 +17,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.abspath(os.path.join(HERE, "..", ".."))
 sys.path.insert(0, os.path.join(ROOT, "tools", "story"))
 sys.path.insert(0, HERE)
+from game_scene_kit import AS_DESIGNED  # noqa: E402
 import scene_json  # noqa: E402
 import pairs_scenes as GAME  # noqa: E402
 from dance_rng import EngineRandom  # noqa: E402
@@ -150,7 +151,7 @@ def level_script(n):
     rng = EngineRandom(SEEDS[n])
     name = f"dazodoruz_game_{n}"
     steps = play_level(n, rng, shots=name) + win_and_go_on(n, f"{name}_win")
-    return {"scene": f"Dazodoruz_Game_{n}", "seed": SEEDS[n], "steps": steps}
+    return {"scene": f"Dazodoruz_Game_{n}", "seed": SEEDS[n], "prefs": AS_DESIGNED, "steps": steps}
 
 
 def road():

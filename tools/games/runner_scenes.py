@@ -182,7 +182,7 @@ def hud():
                                                          "position": [40, 0]},
                                "components": label("x00", 46)}]},
                 level_panels([call("Sistemas", "Runner_ManagerPlayerData", "_SaveData"),
-                              call("Nivel", "Sc_CallScene", "_StartScene")], PICS + "lose")])
+                              call("Nivel", "Sc_CallScene", "_StartScene")], "RunnerLevel", PICS + "lose")])
 
 
 def game_scene(level):

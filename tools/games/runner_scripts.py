@@ -16,6 +16,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.abspath(os.path.join(HERE, "..", ".."))
 sys.path.insert(0, os.path.join(ROOT, "tools", "story"))
 sys.path.insert(0, HERE)
+from game_scene_kit import AS_DESIGNED  # noqa: E402
 import build_scripts as READ  # noqa: E402
 import scene_json  # noqa: E402
 import story_sources  # noqa: E402
@@ -118,7 +119,7 @@ def level_script(level):
     n = level["level"]
     name = f"runner_game_{n}"
     steps = run_steps(level, shots=name) + win_and_go_on(level, f"{name}_win")
-    return {"scene": f"Runner_Game_{n}", "seed": 40 + n, "steps": steps}
+    return {"scene": f"Runner_Game_{n}", "seed": 40 + n, "prefs": AS_DESIGNED, "steps": steps}
 
 
 def lose_and_retry_script():
@@ -131,7 +132,7 @@ def lose_and_retry_script():
         {"frames": 2},
         {"comment": "Tried again: a fresh run, the leaves of the lost one not kept."}]
     steps += run_steps(level)[1:] + win_and_go_on(level)
-    return {"scene": "Runner_Game_1", "seed": 45, "steps": steps}
+    return {"scene": "Runner_Game_1", "seed": 45, "prefs": AS_DESIGNED, "steps": steps}
 
 
 def choice_for(scene, ending):
@@ -158,7 +159,7 @@ def road(ending):
     read, total = READ.read_part(last, lang, None, total, shots=f"runner_road_{ending.lower()}_4")
     steps += read + [{"waitUntil": {"scene": "StageSelect"}, "timeout": 3},
                      {"expect": {"pref": "Decisions", "equals": total}}]
-    return {"scene": "Inicio", "seed": SEED[ending], "steps": steps}
+    return {"scene": "Inicio", "seed": SEED[ending], "prefs": AS_DESIGNED, "steps": steps}
 
 
 def main():

@@ -9,6 +9,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.abspath(os.path.join(HERE, "..", ".."))
 sys.path.insert(0, os.path.join(ROOT, "tools", "story"))
+from game_scene_kit import AS_DESIGNED  # noqa: E402
 import build_scripts as READ  # noqa: E402
 from dance_rng import EngineRandom  # noqa: E402
 
@@ -50,4 +51,4 @@ def seeded_road(story, lang, seed, play_and_win):
         steps += play_and_win(n, rng)
     read, total = READ.read_part(f"{story}_Book_4", lang, None, total, shots=f"{road}_road_4")
     steps += read + [{"waitUntil": {"scene": "StageSelect"}, "timeout": 3}]
-    return {"scene": "Inicio", "seed": seed, "steps": steps}
+    return {"scene": "Inicio", "seed": seed, "prefs": AS_DESIGNED, "steps": steps}

@@ -9,6 +9,7 @@
 #include "engine/prefs/preferences.h"
 #include "game/games/basketball/basqueteqz_main_canvas.h"
 #include "game/games/basketball/scene_config_basquete.h"
+#include "game/presentation/level_ease.h"
 #include "game/presentation/sc_call_scene.h"
 #include "game/storybook/book_script_click_options.h"
 
@@ -18,6 +19,10 @@ std::string BasqueteNextScene(const std::string& NameSceneToCall) {
   if (NameSceneToCall != "Basquete_Book_4") return NameSceneToCall;
   const int decisions = engine::Preferences::GetInt(BookScript_ClickOptions::_NameOfDecisions, 0);
   return NameSceneToCall + (decisions > 0 ? "A" : "B");
+}
+
+int BasqueteEasedTries(int designed, int steps) {
+  return designed + steps;
 }
 
 void Basquete_LoadSceneInfo::_SetConfig() {
@@ -49,7 +54,9 @@ void Basquete_LoadSceneInfo::_SetConfig() {
   if (engine::SceneObject* player = Player.Get())
     player->transform().SetPosition(chosen->_PositionPlayer);
   if (BasqueteQZ_MainCanvas* canvas = MainCanvas.Get()) {
-    canvas->_Tentativas = chosen->_Tentativas;
+    canvas->_Tentativas = BasqueteEasedTries(
+        chosen->_Tentativas,
+        LevelEase::Steps(SceneConfig_Basquete::_StrBasqueteLevel, kBasqueteEaseFloor));
     canvas->_AcertosNecessarios = chosen->_AcertosNecessários;
   }
   if (Sc_CallScene* next = NextSceneWin.Get())

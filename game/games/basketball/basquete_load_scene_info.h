@@ -20,6 +20,11 @@ class Sc_CallScene;
 // the decision total ("A" above 0, "B" otherwise, also when absent).
 [[nodiscard]] std::string BasqueteNextScene(const std::string& NameSceneToCall);
 
+// Gentle play: one try more for each lost try in a row, at most this many.
+inline constexpr int kBasqueteEaseFloor = 4;
+// The tries of a level with `designed` tries, eased by `steps`.
+[[nodiscard]] int BasqueteEasedTries(int designed, int steps);
+
 class Basquete_LoadSceneInfo : public engine::Component {
  public:
   // Its content name, fields and operations.

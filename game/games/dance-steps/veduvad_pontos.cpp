@@ -1,5 +1,7 @@
 #include "game/games/dance-steps/veduvad_pontos.h"
 
+#include <algorithm>
+
 #include "engine/content/registry.h"
 #include "engine/core/scene_object.h"
 
@@ -15,7 +17,8 @@ void Veduvad_Pontos::OnStart() {
 }
 
 void Veduvad_Pontos::_AddPoints(int value) {
-  Points += value;
+  // A child sees no score below nothing: a miss at 0 keeps 0.
+  Points = std::max(0, Points + value);
   if (engine::TextGraphic* label = TP_here.Get()) label->SetText(PointsText(Points, _Points2Win));
   CheckWin();
 }

@@ -1,11 +1,15 @@
 #include "game/games/dance-steps/veduvad_set_level_config_game.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/anim/tweens.h"
 #include "engine/content/registry.h"
 #include "engine/core/runtime.h"
 #include "engine/prefs/preferences.h"
 #include "game/games/dance-steps/scene_config_veduvad.h"
 #include "game/games/dance-steps/veduvad_pontos.h"
+#include "game/presentation/level_ease.h"
 
 namespace Storybook {
 
@@ -22,13 +26,31 @@ std::optional<VeduvadLevelRow> VeduvadLevel(int level) {
   }
 }
 
+std::optional<VeduvadLevelRow> VeduvadGentleLevel(int level, int steps) {
+  std::optional<VeduvadLevelRow> row = VeduvadLevel(level);
+  if (!row) return row;
+  const int k = std::clamp(steps, 0, kVeduvadEaseFloor);
+  // From the first try: three fifths of the designed target.
+  const float target = static_cast<float>(row->pointsToWin) * 0.6f * (1.0f - 0.1f * k);
+  row->pointsToWin = static_cast<int32_t>(std::lround(target / 20.0f)) * 20;
+  row->respawnSeconds += 0.1f * static_cast<float>(k);
+  return row;
+}
+
 void Veduvad_SetLevelConfigGame::OnStart() {
   _LevelHere = engine::Preferences::GetInt(SceneConfig_Veduvad::_StrVeduvadLevel, 0);
-  SetLevel(_LevelHere);
+  if (LevelEase::Gentle())
+    Apply(VeduvadGentleLevel(
+        _LevelHere, LevelEase::Steps(SceneConfig_Veduvad::_StrVeduvadLevel, kVeduvadEaseFloor)));
+  else
+    SetLevel(_LevelHere);
 }
 
 void Veduvad_SetLevelConfigGame::SetLevel(int Level) {
-  const std::optional<VeduvadLevelRow> row = VeduvadLevel(Level);
+  Apply(VeduvadLevel(Level));
+}
+
+void Veduvad_SetLevelConfigGame::Apply(const std::optional<VeduvadLevelRow>& row) {
   // Any other level plays with the scene's own values.
   if (!row) return;
   if (Veduvad_Pontos* points = PointManager.Get()) points->_Points2Win = row->pointsToWin;

@@ -23,6 +23,11 @@ struct VeduvadLevelRow {
 };
 // The row of levels 1 to 3; none for any other level.
 [[nodiscard]] std::optional<VeduvadLevelRow> VeduvadLevel(int level);
+// Gentle play: the most easing steps a level takes.
+inline constexpr int kVeduvadEaseFloor = 4;
+// The row a level plays gently after `steps` lost tries in a row: a lower
+// target from the first try, then a slower beat and a lower target each step.
+[[nodiscard]] std::optional<VeduvadLevelRow> VeduvadGentleLevel(int level, int steps);
 
 class Veduvad_SetLevelConfigGame : public engine::Component {
  public:
@@ -35,8 +40,12 @@ class Veduvad_SetLevelConfigGame : public engine::Component {
   engine::Ref<engine::Countdown> GameTime;
 
   void OnStart() override;
+  // Sets the designed row of a level.
   void SetLevel(int Level);
   void _ContinueHistory();
+
+ private:
+  void Apply(const std::optional<VeduvadLevelRow>& row);
 };
 
 }  // namespace Storybook

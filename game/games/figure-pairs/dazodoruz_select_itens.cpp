@@ -59,6 +59,10 @@ void Dazodoruz_SelectItens::SelectedSecondItem(engine::SceneObject& pressed) {
     const int points = good ? kPairPoints : -kPairPoints;
     SucessMath(*a, *s, points);
     ShowNumber(a->object(), points);
+    if (!good) {
+      ShowCross(a->object());
+      ShowCross(s->object());
+    }
     for (const auto& ref : {Anim_Level_1_2, Anim_Level_3}) {
       Dazodoruz_RandomAnim* anim = ref.Get();
       if (!anim || !anim->isActiveAndEnabled()) continue;
@@ -96,12 +100,17 @@ void Dazodoruz_SelectItens::ShowNumber(engine::SceneObject& PositionClick, int v
   }
 }
 
+void Dazodoruz_SelectItens::ShowCross(engine::SceneObject& card) {
+  if (Pb_Cruz) engine::Instantiate(*Pb_Cruz, card.transform().position(), 0, Pn_NumberArea.Get());
+}
+
 void Dazodoruz_SelectItens::Describe(engine::ComponentType<Dazodoruz_SelectItens>& type) {
   type.Name("Dazodoruz_SelectItens")
       .Field("GoodMoves", &Dazodoruz_SelectItens::GoodMoves)
       .Field("Anim_Level_1_2", &Dazodoruz_SelectItens::Anim_Level_1_2)
       .Field("Anim_Level_3", &Dazodoruz_SelectItens::Anim_Level_3)
       .Field("Pb_Number", &Dazodoruz_SelectItens::Pb_Number)
+      .Field("Pb_Cruz", &Dazodoruz_SelectItens::Pb_Cruz)
       .Field("Pn_NumberArea", &Dazodoruz_SelectItens::Pn_NumberArea)
       .Field("SoundError", &Dazodoruz_SelectItens::SoundError)
       .Field("SoundOk", &Dazodoruz_SelectItens::SoundOk)

@@ -36,6 +36,9 @@ class Dazodoruz_SelectItens : public _Instance<Dazodoruz_SelectItens> {
   std::vector<int32_t> GoodMoves;
   engine::Ref<Dazodoruz_RandomAnim> Anim_Level_1_2, Anim_Level_3;
   engine::TemplateRef Pb_Number;
+  // A small cross shown over each card of a pair of other laundry, so the
+  // lost points explain themselves without words (optional).
+  engine::TemplateRef Pb_Cruz;
   engine::Ref<engine::SceneObject> Pn_NumberArea;
   engine::Ref<engine::FeedbackPlayer> SoundError, SoundOk;
 
@@ -50,6 +53,7 @@ class Dazodoruz_SelectItens : public _Instance<Dazodoruz_SelectItens> {
   void SelectedSecondItem(engine::SceneObject& pressed);
   void SucessMath(Dazodoruz_Figure& FigA, Dazodoruz_Figure& FigB, int PointsToAdd);
   void ShowNumber(engine::SceneObject& PositionClick, int value);
+  void ShowCross(engine::SceneObject& card);
 };
 
 }  // namespace Storybook

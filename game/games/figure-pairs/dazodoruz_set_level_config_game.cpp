@@ -1,5 +1,7 @@
 #include "game/games/figure-pairs/dazodoruz_set_level_config_game.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/anim/tweens.h"
@@ -10,6 +12,7 @@
 #include "game/games/figure-pairs/dazodoruz_distribuir_id.h"
 #include "game/games/figure-pairs/dazodoruz_points.h"
 #include "game/games/figure-pairs/scene_config_dazodoruz.h"
+#include "game/presentation/level_ease.h"
 
 namespace Storybook {
 
@@ -26,16 +29,36 @@ std::optional<DazodoruzLevelRow> DazodoruzLevel(int level) {
   }
 }
 
+std::optional<DazodoruzLevelRow> DazodoruzGentleLevel(int level, int steps) {
+  std::optional<DazodoruzLevelRow> row = DazodoruzLevel(level);
+  if (!row) return row;
+  const int k = std::clamp(steps, 0, kDazodoruzEaseFloor);
+  // From the first try: half the designed target, in whole pairs.
+  const float target = static_cast<float>(row->pointsToWin) * 0.5f * (1.0f - 0.1f * k);
+  row->pointsToWin = static_cast<int32_t>(std::lround(target / 10.0f)) * 10;
+  row->seconds += 15.0f * static_cast<float>(k);
+  return row;
+}
+
 void Dazodoruz_SetLevelConfigGame::OnStart() {
   _LevelHere = engine::Preferences::GetInt(SceneConfig_Dazodoruz::_StrDazodoruzLevel, 0);
-  SetLevel(_LevelHere);
+  if (LevelEase::Gentle())
+    Apply(DazodoruzGentleLevel(
+        _LevelHere,
+        LevelEase::Steps(SceneConfig_Dazodoruz::_StrDazodoruzLevel, kDazodoruzEaseFloor)));
+  else
+    SetLevel(_LevelHere);
   if (Dazodoruz_DistribuirID* board = Distribuir.Get()) board->_DistribuirIDAll();
 }
 
 void Dazodoruz_SetLevelConfigGame::SetLevel(int Level) {
+  Apply(DazodoruzLevel(Level));
+}
+
+void Dazodoruz_SetLevelConfigGame::Apply(const std::optional<DazodoruzLevelRow>& row) {
   Dazodoruz_Points* points = DazodoruzSc_Points.Get();
   engine::Countdown* clock = points ? points->_TimerCD.Get() : nullptr;
-  if (const std::optional<DazodoruzLevelRow> row = DazodoruzLevel(Level)) {
+  if (row) {
     if (points) points->_PointsToWin = row->pointsToWin;
     if (clock) clock->SetStartValue(row->seconds);
     if (row->swapCharacters) {

@@ -23,6 +23,11 @@ struct DazodoruzLevelRow {
 };
 // The row of levels 1 to 3; none for any other level.
 [[nodiscard]] std::optional<DazodoruzLevelRow> DazodoruzLevel(int level);
+// Gentle play: the most easing steps a level takes.
+inline constexpr int kDazodoruzEaseFloor = 4;
+// The row a level plays gently after `steps` lost tries in a row: a lower
+// target from the first try, then more time and a lower target each step.
+[[nodiscard]] std::optional<DazodoruzLevelRow> DazodoruzGentleLevel(int level, int steps);
 
 class Dazodoruz_SetLevelConfigGame : public engine::Component {
  public:
@@ -35,8 +40,12 @@ class Dazodoruz_SetLevelConfigGame : public engine::Component {
   engine::Ref<engine::SceneObject> HomemGordo, HomemForte;
 
   void OnStart() override;
+  // Sets the designed row of a level.
   void SetLevel(int Level);
   void _ContinueHistory();
+
+ private:
+  void Apply(const std::optional<DazodoruzLevelRow>& row);
 };
 
 }  // namespace Storybook

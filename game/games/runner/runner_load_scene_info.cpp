@@ -1,10 +1,14 @@
 #include "game/games/runner/runner_load_scene_info.h"
 
+#include <algorithm>
+
 #include "engine/content/registry.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/prefs/preferences.h"
+#include "game/games/runner/runner_run_front.h"
 #include "game/games/runner/scene_config_runner.h"
+#include "game/presentation/level_ease.h"
 #include "game/presentation/sc_call_scene.h"
 
 namespace Storybook {
@@ -20,10 +24,23 @@ std::string RunnerNextScene(int level, const std::string& editorScene) {
   return editorScene;
 }
 
+float RunnerEasedSpeed(float designed, int steps) {
+  return designed * (1.0f - 0.1f * static_cast<float>(std::clamp(steps, 0, kRunnerEaseFloor)));
+}
+
 void Runner_LoadSceneInfo::OnStart() {
   LevelHere = engine::Preferences::GetInt(SceneConfig_Runner::_StrRunnerLevel, 0);
   LoadLevelConfig();
   LoadBookScene();
+  EaseRun();
+}
+
+void Runner_LoadSceneInfo::EaseRun() {
+  const int steps = LevelEase::Steps(SceneConfig_Runner::_StrRunnerLevel, kRunnerEaseFloor);
+  engine::SceneObject* player = Player.Get();
+  if (steps == 0 || !player) return;
+  if (Runner_RunFront* run = player->GetComponent<Runner_RunFront>())
+    run->VelocityX = RunnerEasedSpeed(run->VelocityX, steps);
 }
 
 void Runner_LoadSceneInfo::LoadLevelConfig() {

@@ -24,6 +24,11 @@ class Sc_CallScene;
 // otherwise `editorScene` unchanged.
 [[nodiscard]] std::string RunnerNextScene(int level, const std::string& editorScene);
 
+// Gentle play: the most easing steps a level takes.
+inline constexpr int kRunnerEaseFloor = 3;
+// The running speed after `steps` lost tries in a row: a tenth slower each.
+[[nodiscard]] float RunnerEasedSpeed(float designed, int steps);
+
 class Runner_LoadSceneInfo : public engine::Component {
  public:
   // Its content name, fields and operations.
@@ -39,6 +44,8 @@ class Runner_LoadSceneInfo : public engine::Component {
   void OnStart() override;
   void LoadLevelConfig();
   void LoadBookScene();
+  // Gentle play: the jaguar runs slower after lost tries.
+  void EaseRun();
 
   // Where the camera would start (the level entry's x, its own y and z); not
   // applied, the camera follows the jaguar.

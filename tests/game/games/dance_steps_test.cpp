@@ -25,6 +25,7 @@
 #include "game/games/dance-steps/veduvad_pontos.h"
 #include "game/games/dance-steps/veduvad_random_passo.h"
 #include "game/games/dance-steps/veduvad_set_level_config_game.h"
+#include "game/presentation/level_ease.h"
 #include "game/presentation/veduvad_sc_number_up.h"
 #include "game/register_game_types.h"
 #include "tests/game/games/game_scene_fixture.h"
@@ -39,6 +40,8 @@ class DanceTest : public testsupport::GameSceneTest {
   void SetUp() override {
     GameSceneTest::SetUp();
     MountContent(STORYBOOK_ASSETS_DIR);
+    // These tests play the designed level table.
+    engine::Preferences::SetInt(Storybook::LevelEase::kAsDesignedKey, 1);
   }
 
   // Two buttons 200 units apart (dancer 0 and dancer 2), the score, the number template.
@@ -151,8 +154,9 @@ TEST_F(DanceTest, AMissCostsFiveShowsARedNumberAboveTheButtonAndStillPicksItsDan
   Item("Enfeite", {200, 5});               // near, but not a step item
   Idle(kFrame);
   judge().PressAt({200, 0});
-  EXPECT_EQ(score().Points, -5);
-  EXPECT_EQ(Label("Pontos"), "-5 / 1500");
+  // A score never shows below nothing: a miss at 0 keeps 0.
+  EXPECT_EQ(score().Points, 0);
+  EXPECT_EQ(Label("Pontos"), "0 / 1500");
   EXPECT_EQ(judge().iPlayerPasso, 2);
   ASSERT_EQ(Numbers().size(), 1u);
   const auto* text = Numbers()[0]->GetComponentInChildren<engine::TextGraphic>();
@@ -164,7 +168,12 @@ TEST_F(DanceTest, AMissCostsFiveShowsARedNumberAboveTheButtonAndStillPicksItsDan
   EXPECT_TRUE(Find("Pb_ButtonFall_Longe"));
   // Not a button under the press: nothing is judged.
   judge().PressAt({100, 0});
-  EXPECT_EQ(score().Points, -5);
+  EXPECT_EQ(score().Points, 0);
+  score()._AddPoints(8);
+  judge().PressAt({200, 0});
+  EXPECT_EQ(score().Points, 3);
+  judge().PressAt({200, 0});
+  EXPECT_EQ(Label("Pontos"), "0 / 1500");
 }
 
 TEST_F(DanceTest, WinningRunsOnWinAtEveryLaterHit) {

@@ -3,6 +3,7 @@
 // characters' pose rows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "game/games/figure-pairs/dazodoruz_points.h"
 #include "game/games/figure-pairs/dazodoruz_select_itens.h"
 #include "game/games/figure-pairs/dazodoruz_set_level_config_game.h"
+#include "game/presentation/level_ease.h"
 #include "game/presentation/panel_size.h"
 #include "game/presentation/veduvad_sc_number_up.h"
 #include "game/register_game_types.h"
@@ -46,7 +48,11 @@ class PairsTest : public testsupport::GameSceneTest {
                    R"({"type": "SO_Figure", "_ID": )" + std::to_string(id) + "}");
     WriteContent("templates/numero.json", R"({"name": "Numero", "rect": {"size": [100, 50]},
       "components": [{"type": "TextLabel", "text": "0"}, {"type": "Veduvad_Sc_NumberUp"}]})");
+    WriteContent("templates/cruz.json", R"({"name": "Cruz", "components": [{"type": "Image"},
+      {"type": "Sc_DestroyMe", "TimeToDie": 1, "InitOnStart": true}]})");
     MountContent();
+    // These tests play the designed level table.
+    engine::Preferences::SetInt(Storybook::LevelEase::kAsDesignedKey, 1);
   }
   // A row of `cells` cells one unit apart along x at y 0, the level's figures `figures`.
   void Board(int level, int cells, const std::string& figures, int points = 0) {
@@ -77,7 +83,8 @@ class PairsTest : public testsupport::GameSceneTest {
         "H_Anim": ["Homem/Parado", "Homem/Pulo"], "M_Anim": ["Mulher/Parada", "Mulher/Danca"]}]},
       {"name": "Forte", "active": false},
       {"name": "Juiz", "components": [{"type": "Dazodoruz_SelectItens", "GoodMoves": [1, 2],
-        "Anim_Level_1_2": "Gordo", "Pb_Number": "templates/numero", "Pn_NumberArea": "Numeros"}]},
+        "Anim_Level_1_2": "Gordo", "Pb_Number": "templates/numero", "Pb_Cruz": "templates/cruz",
+        "Pn_NumberArea": "Numeros"}]},
       {"name": "Distribuir", "components": [{"type": "Dazodoruz_DistribuirID", "PaternObjects": "Tabuleiro",
         "SO_Figures_L1": )" +
           figures + R"(, "SO_Figures_L2": )" + figures + R"(, "SO_Figures_L3": )" + figures +
@@ -198,6 +205,15 @@ TEST_F(PairsTest, ABadPairCostsTenAndShowsTheIdlePoses) {
   const auto* text = Find("Numeros")->children()[0]->GetComponentInChildren<engine::TextGraphic>();
   EXPECT_EQ(text->text(), "-10");
   EXPECT_EQ(text->color(), Storybook::NumberUpColor(-10));
+  // Without words: a small cross over each of the two cards, for a moment.
+  std::vector<float> crosses;
+  for (const auto& child : Find("Numeros")->children())
+    if (child->name().starts_with("Cruz")) crosses.push_back(child->transform().position().x);
+  std::sort(crosses.begin(), crosses.end());
+  EXPECT_EQ(crosses, (std::vector<float>{2, 4}));
+  Idle(1.2);
+  for (const auto& child : Find("Numeros")->children())
+    EXPECT_FALSE(child->name().starts_with("Cruz") && !child->destroying());
 }
 
 TEST_F(PairsTest, TheSameCellTwiceOrAMismatchOnlyClearsTheSelection) {

@@ -1,0 +1,148 @@
+// Gentle play: the grown-ups' choice, the lost tries in a row kept per game
+// and level, each game's eased values down to its floor, and a win that puts
+// the level back at its starting values.
+#include <gtest/gtest.h>
+
+#include "engine/kit/countdown.h"
+#include "engine/prefs/preferences.h"
+#include "engine/render/image.h"
+#include "game/games/basketball/basquete_load_scene_info.h"
+#include "game/games/dance-steps/veduvad_pontos.h"
+#include "game/games/dance-steps/veduvad_set_level_config_game.h"
+#include "game/games/figure-pairs/dazodoruz_set_level_config_game.h"
+#include "game/games/runner/runner_load_scene_info.h"
+#include "game/presentation/level_ease.h"
+#include "game/presentation/panel_size.h"
+#include "tests/game/games/game_scene_fixture.h"
+
+namespace {
+
+using engine::Preferences;
+using Storybook::LevelEase;
+
+class LevelEaseTest : public testsupport::GameSceneTest {};
+
+TEST_F(LevelEaseTest, StepsAreTheLostTriesInARowUpToTheFloorAndNoneAsDesigned) {
+  EXPECT_TRUE(LevelEase::Gentle()) << "gentle unless the grown-ups chose otherwise";
+  Preferences::SetInt("VeduvadLevel", 2);
+  struct Case {
+    int losses, floor, steps;
+  } cases[] = {{0, 4, 0}, {2, 4, 2}, {9, 4, 4}, {-5, 4, 0}};
+  for (const Case& c : cases) {
+    Preferences::SetInt("VeduvadLevel2Perdas", c.losses);
+    EXPECT_EQ(LevelEase::Steps("VeduvadLevel", c.floor), c.steps) << c.losses;
+  }
+  Preferences::SetInt("VeduvadLevel1Perdas", 3);
+  Preferences::SetInt("VeduvadLevel2Perdas", 0);
+  EXPECT_EQ(LevelEase::Steps("VeduvadLevel", 4), 0) << "another level's losses stay its own";
+  Preferences::SetInt("VeduvadLevel2Perdas", 3);
+  LevelEase::SetGentle(false);
+  EXPECT_EQ(Preferences::GetInt(LevelEase::kAsDesignedKey), 1);
+  EXPECT_EQ(LevelEase::Steps("VeduvadLevel", 4), 0);
+}
+
+TEST_F(LevelEaseTest, ALoseOpeningCountsOneLostTryAndAWinForgetsThem) {
+  Preferences::SetInt("RunnerLevel", 3);
+  const char* level = R"(
+    {"name": "Paineis", "components": [{"type": "Sc_LevelEase", "LevelKey": "RunnerLevel",
+      "Vitoria": "Paineis/Vitoria", "Derrota": "Paineis/Derrota"}], "children": [
+      {"name": "Vitoria", "components": [{"type": "_PanelSize", "ChangeStateGame": false}]},
+      {"name": "Derrota", "components": [{"type": "_PanelSize", "ChangeStateGame": false}]}]})";
+  for (int tries = 1; tries <= 2; ++tries) {
+    Place(level);
+    Idle(kFrame);
+    auto* lose = Get("Paineis/Derrota").GetComponent<Storybook::_PanelSize>();
+    lose->Open();
+    lose->Open();  // the stuck check and a death zone in one try
+    EXPECT_EQ(Preferences::GetInt("RunnerLevel3Perdas"), tries);
+    rt().Destroy(Get("Paineis"));
+    Idle(kFrame);
+  }
+  Place(level);
+  Idle(kFrame);
+  Get("Paineis/Vitoria").GetComponent<Storybook::_PanelSize>()->Open();
+  EXPECT_EQ(Preferences::GetInt("RunnerLevel3Perdas"), 0);
+}
+
+TEST_F(LevelEaseTest, EachGameEasesStepByStepDownToItsFloor) {
+  for (int level = 1; level <= 3; ++level) {
+    SCOPED_TRACE(level);
+    const auto dance = *Storybook::VeduvadLevel(level);
+    const auto pairs = *Storybook::DazodoruzLevel(level);
+    auto previousDance = *Storybook::VeduvadGentleLevel(level, 0);
+    auto previousPairs = *Storybook::DazodoruzGentleLevel(level, 0);
+    EXPECT_LT(previousDance.pointsToWin, dance.pointsToWin);
+    EXPECT_LT(previousPairs.pointsToWin, pairs.pointsToWin);
+    EXPECT_EQ(previousDance.gameSeconds, dance.gameSeconds);
+    for (int steps = 1; steps <= 6; ++steps) {
+      const auto d = *Storybook::VeduvadGentleLevel(level, steps);
+      const auto p = *Storybook::DazodoruzGentleLevel(level, steps);
+      const bool eased = steps <= Storybook::kVeduvadEaseFloor;
+      EXPECT_EQ(d.pointsToWin < previousDance.pointsToWin, eased) << steps;
+      EXPECT_EQ(d.respawnSeconds > previousDance.respawnSeconds, eased) << steps;
+      EXPECT_EQ(d.pointsToWin % 20, 0) << "whole hits";
+      EXPECT_EQ(p.pointsToWin < previousPairs.pointsToWin, steps <= Storybook::kDazodoruzEaseFloor);
+      EXPECT_EQ(p.seconds > previousPairs.seconds, steps <= Storybook::kDazodoruzEaseFloor);
+      EXPECT_EQ(p.pointsToWin % 10, 0) << "whole pairs";
+      EXPECT_GT(p.pointsToWin, 0);
+      previousDance = d;
+      previousPairs = p;
+    }
+  }
+  EXPECT_FALSE(Storybook::VeduvadGentleLevel(7, 1));
+  EXPECT_EQ(Storybook::BasqueteEasedTries(6, 2), 8);
+  EXPECT_FLOAT_EQ(Storybook::RunnerEasedSpeed(5, 2), 4);
+  EXPECT_FLOAT_EQ(Storybook::RunnerEasedSpeed(5, 9), Storybook::RunnerEasedSpeed(5, 3));
+}
+
+TEST_F(LevelEaseTest, TheDanceSetUpPlaysGentlyOrAsDesigned) {
+  Preferences::SetInt("VeduvadLevel", 1);
+  Preferences::SetInt("VeduvadLevel1Perdas", 2);
+  const char* scene = R"(
+    {"name": "Pontos", "components": [{"type": "TextLabel"}, {"type": "Veduvad_Pontos"}]},
+    {"name": "Batida", "components": [{"type": "Countdown", "startValue": 5, "playOnStart": false}]},
+    {"name": "Relogio", "components": [{"type": "Countdown", "startValue": 5, "playOnStart": false}]},
+    {"name": "Nivel", "components": [{"type": "Veduvad_SetLevelConfigGame", "PointManager": "Pontos",
+      "RespownTime": "Batida", "GameTime": "Relogio"}]})";
+  Place(scene);
+  Idle(kFrame);
+  const auto eased = *Storybook::VeduvadGentleLevel(1, 2);
+  EXPECT_EQ(Get("Pontos").GetComponent<Storybook::Veduvad_Pontos>()->_Points2Win,
+            eased.pointsToWin);
+  EXPECT_FLOAT_EQ(Get("Batida").GetComponent<engine::Countdown>()->startValue,
+                  eased.respawnSeconds);
+  for (const char* root : {"Pontos", "Batida", "Relogio", "Nivel"}) rt().Destroy(Get(root));
+  Idle(kFrame);
+
+  LevelEase::SetGentle(false);
+  Place(scene);
+  Idle(kFrame);
+  EXPECT_EQ(Get("Pontos").GetComponent<Storybook::Veduvad_Pontos>()->_Points2Win, 1500);
+  EXPECT_FLOAT_EQ(Get("Batida").GetComponent<engine::Countdown>()->startValue, 0.8f);
+}
+
+TEST_F(LevelEaseTest, TheGrownUpsChoiceLightsTheChosenWay) {
+  MountContent(STORYBOOK_ASSETS_DIR);
+  Place(R"({"name": "Jogos", "components": [{"type": "Sc_GamesModeChoice",
+      "Gentil": "Jogos/Gentil", "ComoProjetado": "Jogos/ComoProjetado",
+      "Escolhido": "pictures/ui/button_green", "Outro": "pictures/ui/button"}], "children": [
+      {"name": "Gentil", "components": [{"type": "Image"}]},
+      {"name": "ComoProjetado", "components": [{"type": "Image"}]}]})");
+  Idle(kFrame);
+  auto& choice = *Get("Jogos").GetComponent<Storybook::Sc_GamesModeChoice>();
+  ASSERT_TRUE(choice.Escolhido && choice.Outro);
+  auto lit = [&](const char* path) {
+    return Get(path).GetComponent<engine::Image>()->sprite() == choice.Escolhido;
+  };
+  EXPECT_TRUE(lit("Jogos/Gentil"));
+  EXPECT_FALSE(lit("Jogos/ComoProjetado"));
+  choice._EscolherComoProjetado();
+  EXPECT_FALSE(LevelEase::Gentle());
+  EXPECT_TRUE(lit("Jogos/ComoProjetado"));
+  EXPECT_FALSE(lit("Jogos/Gentil"));
+  choice._EscolherGentil();
+  EXPECT_TRUE(LevelEase::Gentle());
+  EXPECT_TRUE(lit("Jogos/Gentil"));
+}
+
+}  // namespace
