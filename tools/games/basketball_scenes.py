@@ -180,13 +180,18 @@ def shooter(level, rig):
             "MyFilledPowerImg": "Mira/Barra/Cheio", "OnShot": [call("Sons/Lancar", "AudioPlayer", "Play")],
             "Go_Ball": "Moldes/Bola", "PosNasceBola": "Nina/Mao", "DotsPath": "Pontos",
             "TP_AngleShot": "Mira/Angulo", "TP_STRShot": "Mira/Forca", "CameraFollowScript": "Main Camera",
-            "Anim_IdleComBola": "idle_ball", "Anim_IdleLancaBola": "throw", "Anim_IdleSemBola": "idle"}
+            "Anim_IdleComBola": "idle_ball", "Anim_IdleLancaBola": "throw", "Anim_IdleSemBola": "idle",
+            "SinalBolaVindo": "Nina/Mao/BolaVindo"}
     if player:
         shot["SkeletonAnim"] = player
     return {"name": "Nina", "comment": "The shooter; the level set-up places her feet on the court.",
             "transform": {"position": [first["x"], ART.GROUND_Y, 0]},
             "components": [shot],
-            "children": look + [{"name": "Mao", "transform": {"position": [*hand(rig), 0]}}]}
+            "children": look + [{"name": "Mao", "transform": {"position": [*hand(rig), 0]}, "children": [
+                {"name": "BolaVindo", "active": False,
+                 "comment": "A pale ball at her hands while a press waits for the next ball: it is coming.",
+                 "components": [{"type": "SpriteRenderer", "sprite": PICS + "ball", "sortingOrder": 9,
+                                 "color": [1, 1, 1, 0.6]}]}]}]}
 
 
 def overlay():
@@ -278,7 +283,8 @@ def game_scene(level, rig):
         box("Poste", (ART.POLE_X, (ART.GROUND_Y + ART.BOARD_TOP - 0.3) / 2), (0.26, ART.BOARD_TOP - 0.3 - ART.GROUND_Y)),
         circle("AroFrente", (ART.RIM_LEFT, ART.RIM_Y), 0.07),
         circle("AroFundo", (ART.RIM_RIGHT, ART.RIM_Y), 0.07),
-        box("Cesta", (rim_mid, ART.RIM_Y - 0.42), (0.5, 0.2), trigger=True, extra=[{"type": "GameBasquete_GoalAro"}]),
+        box("Cesta", (rim_mid, ART.RIM_Y - 0.42), (0.5, 0.2), trigger=True,
+            extra=[{"type": "GameBasquete_GoalAro", "BordaFrente": "AroFrente", "BordaFundo": "AroFundo"}]),
         box("Limites", (1, 4), (22, 18), trigger=True, extra=[{"type": "Sc_LimitesDeMorte"}]),
         shooter(level, rig),
         {"name": "Pontos", "comment": "The dotted path, one dot each tenth of a second.",
@@ -292,8 +298,8 @@ def game_scene(level, rig):
              {"type": "SpriteRenderer", "sprite": PICS + "ball", "sortingOrder": 7},
              {"type": "Rigidbody2D", "mass": BALL_MASS, "gravityScale": 1, "linearDrag": 0, "angularDrag": 1.5},
              {"type": "CircleCollider2D", "radius": ART.BALL_RADIUS, "bounciness": 0.55, "friction": 0.6},
-             {"type": "Basquete_BolaControler", "SomQuique": "sounds/basket_bounce", "TempoMaximoEmJogo": 6,
-              "VelocidadeParada": 0.8, "TempoParado": 0.6}]}]},
+             {"type": "Basquete_BolaControler", "SomQuique": "sounds/basket_bounce", "TempoMaximoEmJogo": 4,
+              "VelocidadeParada": 0.8, "TempoParado": 0.6, "Chao": "Chao", "TempoDepoisDoChao": 0.5}]}]},
         overlay(),
         hud(),
     ]

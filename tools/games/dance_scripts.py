@@ -93,6 +93,7 @@ def plan_level(n, rng, misses=0, play=True):
         frame_events.setdefault(b, []).append("lane")
     frame = 0
     missed = 0
+    score = 0
     while frame < end:
         for kind in frame_events.get(frame, []):
             lane = rng.range(0, 4)
@@ -106,6 +107,7 @@ def plan_level(n, rng, misses=0, play=True):
                 presses.append((frame, "miss", empty))
                 last_press = frame
                 missed += 1
+                score = max(0, score - 5)           # the score never goes below 0
             elif pending and pending[0][0] <= frame and frame > last_press + 2 and \
                     all(abs(frame - b) >= 3 for b in beats if abs(frame - b) < 5):
                 at, lane = pending.pop(0)
@@ -113,11 +115,12 @@ def plan_level(n, rng, misses=0, play=True):
                 presses.append((frame, "hit", lane))
                 last_press = frame
                 hits += 1
-                if 20 * hits - 5 * missed >= target:
+                score += 20
+                if score >= target:
                     won_at = frame
                     break
         frame += 1
-    return presses, won_at, hits, end
+    return presses, won_at, score, end
 
 
 def press_steps(presses, now=1, shots=None):
@@ -144,14 +147,13 @@ def points(value, n):
 
 
 def play_level(n, rng, shots=None, misses=1):
-    presses, won_at, hits, _ = plan_level(n, rng, misses)
+    presses, won_at, score, _ = plan_level(n, rng, misses)
     assert won_at is not None, f"level {n} cannot be won by this plan"
     steps = [{"frames": 1},
              {"expect": {"scene": f"Veduvad_Game_{n}", "pref": "VeduvadLevel", "equals": n}},
              {"expect": {"object": GAME.POINTS, "text": points(0, n)}}]
     more, _ = press_steps(presses, shots=shots)
     steps += more
-    score = 20 * hits - 5 * misses
     steps += [{"expect": {"object": GAME.POINTS, "text": points(score, n)}},
               {"waitUntil": {"object": f"{PANELS}/Vitoria/Conteudo/Continuar", "interactable": True}, "timeout": 2},
               {"frames": 40}]
@@ -195,11 +197,11 @@ def road():
 
 
 def play_level_tail(n, rng):
-    presses, won_at, hits, _ = plan_level(n, rng, 0)
+    presses, won_at, score, _ = plan_level(n, rng, 0)
     assert won_at is not None
     more, _ = press_steps(presses)
     return [{"expect": {"pref": "VeduvadLevel", "equals": n}}] + more + [
-        {"expect": {"object": GAME.POINTS, "text": points(20 * hits, n)}},
+        {"expect": {"object": GAME.POINTS, "text": points(score, n)}},
         {"waitUntil": {"object": f"{PANELS}/Vitoria/Conteudo/Continuar", "interactable": True}, "timeout": 2},
         {"frames": 40}]
 

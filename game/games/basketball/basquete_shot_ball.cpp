@@ -19,6 +19,7 @@
 #include "engine/ui/input.h"
 #include "game/core/extensions/go_ext.h"
 #include "game/core/extensions/vector2_ext.h"
+#include "game/games/basketball/basquete_bola_controler.h"
 #include "game/games/basketball/basqueteqz_main_canvas.h"
 #include "game/games/trajectory/dots_path.h"
 #include "game/presentation/camera_follow_smooth.h"
@@ -64,6 +65,11 @@ BasqueteAim BasqueteAimFor(engine::Vec2 initial, engine::Vec2 pointer, engine::V
   return aim;
 }
 
+engine::Vec2 BasqueteThrowForce(engine::Vec2 initial, engine::Vec2 release, float strength) {
+  const float theta = Extensions::_Vector2::_RealAngle({}, release, initial) * kDegToRad;
+  return {strength * std::cos(theta), strength * std::sin(theta)};
+}
+
 void Basquete_ShotBall::OnStart() {
   if (engine::RigPlayer* player = SkeletonAnim.Get()) AnimState = &player->state();
   MainCamera = engine::Camera::main();
@@ -83,6 +89,7 @@ engine::Vec2 Basquete_ShotBall::PointerWorld() const {
 
 void Basquete_ShotBall::OnFrame() {
   const bool noBall = NoBall();
+  ShowBallComing(engine::Input::GetPointer() && !pressOnInterface_ && Phase >= 2);
   BasqueteQZ_MainCanvas* canvas = BasqueteQZ_MainCanvas::_.Get();
   if (canvas && canvas->_Tentativas <= 0 && noBall && Phase == 3)
     if (_PanelSize* lose = Pn_YouLose.Get()) lose->Open();
@@ -116,7 +123,8 @@ void Basquete_ShotBall::MouseDown() {
 void Basquete_ShotBall::MouseDrag() {
   const engine::Canvas* overlay = MyCanvas.Get();
   if (!overlay || !overlay->isActiveAndEnabled() || !NoBall() || Phase != 1) return;
-  const BasqueteAim aim = BasqueteAimFor(InitialPoint, PointerWorld(), ForcaBase, ForcaMultiply);
+  const engine::Vec2 pointer = PointerWorld();
+  const BasqueteAim aim = BasqueteAimFor(InitialPoint, pointer, ForcaBase, ForcaMultiply);
   ForcaVetor = aim.force;
   if (engine::Image* bar = MyFilledPowerImg.Get()) bar->SetFillAmount(aim.power);
   if (engine::TextGraphic* label = TP_STRShot.Get()) label->SetText(aim.strengthText);
@@ -128,7 +136,8 @@ void Basquete_ShotBall::MouseDrag() {
   if (!dots || !ball || !spawn) return;
   if (const engine::Rigidbody2D* body = Extensions::_GO::GetC<engine::Rigidbody2D>(*ball)) {
     const engine::Vec3 at = spawn->transform().position();
-    dots->_CalculoCaminho(ForcaVetor, *body, {at.x, at.y});
+    // The throw's own force: its strength includes ForcaBase, its direction does not.
+    dots->_CalculoCaminho(BasqueteThrowForce(InitialPoint, pointer, Forca), *body, {at.x, at.y});
   }
 }
 
@@ -138,6 +147,8 @@ void Basquete_ShotBall::MouseUp() {
   if (engine::Canvas* overlay = MyCanvas.Get()) overlay->object().SetActive(false);
   SetAnimation(Anim_IdleLancaBola);
   MouseFixedPosition = engine::Input::pointerPosition();
+  // Taken now: a camera that moves during the throw must not turn it.
+  releasePoint_ = PointerWorld();
   StartRoutine(AplicarForcaDepois(kThrowDelay), "AplicarForca");
   if (!OnShot.empty()) OnShot.Invoke();
   if (BasqueteQZ_MainCanvas* canvas = BasqueteQZ_MainCanvas::_.Get()) {
@@ -159,16 +170,29 @@ void Basquete_ShotBall::AplicarForca() {
   if (!ball) return;
   BallInScene = ball;
   if (_CameraFollowSmooth* follower = CameraFollowScript.Get()) follower->_Target = ball;
-  const engine::Camera* camera = MainCamera.Get();
-  const engine::Vec2 release =
-      camera ? camera->ScreenToWorldPoint(MouseFixedPosition) : MouseFixedPosition;
-  const float theta = Extensions::_Vector2::_RealAngle({}, release, InitialPoint) * kDegToRad;
   if (engine::Rigidbody2D* body = Extensions::_GO::GetC<engine::Rigidbody2D>(*ball)) {
-    body->AddForce({Forca * std::cos(theta), Forca * std::sin(theta)}, engine::ForceMode2D::Force);
+    const engine::Vec2 force = BasqueteThrowForce(InitialPoint, releasePoint_, Forca);
+    body->AddForce(force, engine::ForceMode2D::Force);
     body->AddTorque(kThrowTorque, engine::ForceMode2D::Force);
+    if (Basquete_BolaControler* flight = ball->GetComponent<Basquete_BolaControler>())
+      flight->PromiseBasket(force, *body);
   }
   SetAnimation(Anim_IdleSemBola);
   Phase = 3;
+}
+
+void Basquete_ShotBall::ShowBallComing(bool pressWaiting) {
+  engine::SceneObject* sign = SinalBolaVindo.Get();
+  if (!sign) return;
+  if (sign->activeSelf() != pressWaiting) sign->SetActive(pressWaiting);
+  if (!pressWaiting) {
+    signTime_ = 0;
+    return;
+  }
+  // Real time: the sign pulses even while the throw waits behind a pause.
+  signTime_ += engine::Runtime::Current().time().unscaledDeltaTime();
+  const float s = 1.0f + 0.18f * std::sin(signTime_ * 7.0f);
+  sign->transform().SetLocalScale({s, s, 1});
 }
 
 void Basquete_ShotBall::SetAnimation(const std::string& name) {
@@ -197,7 +221,8 @@ void Basquete_ShotBall::Describe(engine::ComponentType<Basquete_ShotBall>& type)
       .Field("Anim_IdleLancaBola", &Basquete_ShotBall::Anim_IdleLancaBola)
       .Field("Anim_IdleSemBola", &Basquete_ShotBall::Anim_IdleSemBola)
       .Field("SkeletonAnim", &Basquete_ShotBall::SkeletonAnim)
-      .Field("IgnorarToqueNaInterface", &Basquete_ShotBall::IgnorarToqueNaInterface);
+      .Field("IgnorarToqueNaInterface", &Basquete_ShotBall::IgnorarToqueNaInterface)
+      .Field("SinalBolaVindo", &Basquete_ShotBall::SinalBolaVindo);
 }
 
 }  // namespace Storybook

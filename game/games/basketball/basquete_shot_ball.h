@@ -44,6 +44,12 @@ struct BasqueteAim {
 [[nodiscard]] BasqueteAim BasqueteAimFor(engine::Vec2 initial, engine::Vec2 pointer,
                                          engine::Vec2 ForcaBase, float ForcaMultiply);
 
+// The force a throw gives the ball: `strength` along the direction from the
+// release point to the press point (along +x when they coincide). The dots
+// are placed for this force, so they show the throw the ball really gets.
+[[nodiscard]] engine::Vec2 BasqueteThrowForce(engine::Vec2 initial, engine::Vec2 release,
+                                              float strength);
+
 class Basquete_ShotBall : public engine::Component {
  public:
   // Its content name, fields and operations.
@@ -80,6 +86,9 @@ class Basquete_ShotBall : public engine::Component {
   // A press that begins on a button of the interface (pause, panels) is the
   // button's, not an aim.
   bool IgnorarToqueNaInterface = true;
+  // Shown, gently pulsing, while the reader presses and no ball is ready yet:
+  // one is on its way (optional).
+  engine::Ref<engine::SceneObject> SinalBolaVindo;
 
   void OnStart() override;
   void OnFrame() override;
@@ -97,10 +106,15 @@ class Basquete_ShotBall : public engine::Component {
   [[nodiscard]] engine::Vec2 PointerWorld() const;
   // Sets a looping animation on track 0 of the shooter's skeletal player.
   void SetAnimation(const std::string& name);
+  // Shows the sign of a ball on its way while a press waits for one.
+  void ShowBallComing(bool pressWaiting);
 
   engine::RigAnimationState* AnimState = nullptr;
   std::string currentAnimation_;
   bool pressOnInterface_ = false;
+  // The pointer's world point at the release: the throw's direction.
+  engine::Vec2 releasePoint_;
+  float signTime_ = 0;
 };
 
 }  // namespace Storybook
