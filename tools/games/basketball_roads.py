@@ -63,7 +63,7 @@ def road(ending):
     steps += [{"waitUntil": {"scene": last}, "timeout": 3}]
     read, total = READ.read_part(last, lang, None, total, shots=f"road_{ending.lower()}")
     steps += read + [{"waitUntil": {"scene": "StageSelect"}, "timeout": 3}]
-    return {"scene": "Inicio", "seed": SEED[ending], "prefs": AS_DESIGNED, "steps": steps}
+    return {"scene": "Inicio", "seed": SEED[ending], "saved": AS_DESIGNED, "steps": steps}
 
 
 def main():

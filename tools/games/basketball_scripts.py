@@ -137,7 +137,7 @@ def level_script(level):
               {"screenshot": f"{name}_win"},
               {"tap": WIN_CONTINUE},
               {"waitUntil": {"scene": level["next"] if n < 3 else "Basquete_Book_4B"}, "timeout": 2}]
-    return {"scene": f"Basquete_Game_{n}", "seed": 10 + n, "prefs": AS_DESIGNED, "steps": steps}
+    return {"scene": f"Basquete_Game_{n}", "seed": 10 + n, "saved": AS_DESIGNED, "steps": steps}
 
 
 def lose_and_retry_script():
@@ -167,7 +167,7 @@ def lose_and_retry_script():
     steps += [{"wait": 2.0},
               {"tap": WIN_CONTINUE},
               {"waitUntil": {"scene": "Basquete_Book_2"}, "timeout": 2}]
-    return {"scene": "Basquete_Game_1", "seed": 5, "prefs": AS_DESIGNED, "steps": steps}
+    return {"scene": "Basquete_Game_1", "seed": 5, "saved": AS_DESIGNED, "steps": steps}
 
 
 def main():

@@ -170,7 +170,7 @@ def level_script(n):
     rng = EngineRandom(SEEDS[n])
     name = f"veduvad_game_{n}"
     steps = play_level(n, rng, shots=name) + win_and_go_on(n, f"{name}_win")
-    return {"scene": f"Veduvad_Game_{n}", "seed": SEEDS[n], "prefs": AS_DESIGNED, "steps": steps}
+    return {"scene": f"Veduvad_Game_{n}", "seed": SEEDS[n], "saved": AS_DESIGNED, "steps": steps}
 
 
 def lose_and_retry_script():
@@ -187,7 +187,7 @@ def lose_and_retry_script():
              {"tap": f"{PANELS}/Derrota/Conteudo/DeNovo"},
              {"comment": "Tried again: a fresh level, won this time."}]
     steps += play_level(1, rng) + win_and_go_on(1)
-    return {"scene": "Veduvad_Game_1", "seed": SEEDS["lose"], "prefs": AS_DESIGNED, "steps": steps}
+    return {"scene": "Veduvad_Game_1", "seed": SEEDS["lose"], "saved": AS_DESIGNED, "steps": steps}
 
 
 def road():

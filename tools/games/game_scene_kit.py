@@ -12,9 +12,9 @@ sys.path.insert(0, os.path.join(ROOT, "tools", "art"))
 sys.path.insert(0, HERE)
 
 
-# A script's start preferences that play the level tables exactly, without gentle easing: the
+# A script's saved start state that plays the level tables exactly, without gentle easing: the
 # scripts rely on the designed tries, targets and times.
-AS_DESIGNED = {"JogosComoProjetado": 1}
+AS_DESIGNED = {"preferences": {"JogosComoProjetado": 1}}
 
 
 def call(path, component, op, arg=None):

@@ -151,7 +151,7 @@ def level_script(n):
     rng = EngineRandom(SEEDS[n])
     name = f"dazodoruz_game_{n}"
     steps = play_level(n, rng, shots=name) + win_and_go_on(n, f"{name}_win")
-    return {"scene": f"Dazodoruz_Game_{n}", "seed": SEEDS[n], "prefs": AS_DESIGNED, "steps": steps}
+    return {"scene": f"Dazodoruz_Game_{n}", "seed": SEEDS[n], "saved": AS_DESIGNED, "steps": steps}
 
 
 def road():

@@ -119,7 +119,7 @@ def level_script(level):
     n = level["level"]
     name = f"runner_game_{n}"
     steps = run_steps(level, shots=name) + win_and_go_on(level, f"{name}_win")
-    return {"scene": f"Runner_Game_{n}", "seed": 40 + n, "prefs": AS_DESIGNED, "steps": steps}
+    return {"scene": f"Runner_Game_{n}", "seed": 40 + n, "saved": AS_DESIGNED, "steps": steps}
 
 
 def lose_and_retry_script():
@@ -132,7 +132,7 @@ def lose_and_retry_script():
         {"frames": 2},
         {"comment": "Tried again: a fresh run, the leaves of the lost one not kept."}]
     steps += run_steps(level)[1:] + win_and_go_on(level)
-    return {"scene": "Runner_Game_1", "seed": 45, "prefs": AS_DESIGNED, "steps": steps}
+    return {"scene": "Runner_Game_1", "seed": 45, "saved": AS_DESIGNED, "steps": steps}
 
 
 def choice_for(scene, ending):
@@ -159,7 +159,7 @@ def road(ending):
     read, total = READ.read_part(last, lang, None, total, shots=f"runner_road_{ending.lower()}_4")
     steps += read + [{"waitUntil": {"scene": "StageSelect"}, "timeout": 3},
                      {"expect": {"pref": "Decisions", "equals": total}}]
-    return {"scene": "Inicio", "seed": SEED[ending], "prefs": AS_DESIGNED, "steps": steps}
+    return {"scene": "Inicio", "seed": SEED[ending], "saved": AS_DESIGNED, "steps": steps}
 
 
 def main():

@@ -51,4 +51,4 @@ def seeded_road(story, lang, seed, play_and_win):
         steps += play_and_win(n, rng)
     read, total = READ.read_part(f"{story}_Book_4", lang, None, total, shots=f"{road}_road_4")
     steps += read + [{"waitUntil": {"scene": "StageSelect"}, "timeout": 3}]
-    return {"scene": "Inicio", "seed": seed, "prefs": AS_DESIGNED, "steps": steps}
+    return {"scene": "Inicio", "seed": seed, "saved": AS_DESIGNED, "steps": steps}
