@@ -72,14 +72,14 @@ std::optional<Decoded> DecodeVorbis(std::string_view bytes) {
 std::optional<Decoded> DecodeWave(std::string_view bytes) {
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!rw) return std::nullopt;
-  SDL_AudioSpec spec;
+  SDL_AudioSpec wavFormat;
   Uint8* buffer = nullptr;
   Uint32 length = 0;
-  if (!SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length)) return std::nullopt;
-  Decoded out{spec.freq, spec.channels, {}};
+  if (!SDL_LoadWAV_RW(rw, 1, &wavFormat, &buffer, &length)) return std::nullopt;
+  Decoded out{wavFormat.freq, wavFormat.channels, {}};
   SDL_AudioCVT cvt;
-  if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, spec.channels,
-                        spec.freq) < 0) {
+  if (SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_F32SYS,
+                        wavFormat.channels, wavFormat.freq) < 0) {
     SDL_FreeWAV(buffer);
     return std::nullopt;
   }
