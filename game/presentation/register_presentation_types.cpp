@@ -10,6 +10,7 @@
 #include "game/presentation/cl_anim.h"
 #include "game/presentation/fx_move.h"
 #include "game/presentation/fx_pisca_material.h"
+#include "game/presentation/gesture_hint.h"
 #include "game/presentation/item_collect2d.h"
 #include "game/presentation/level_ease.h"
 #include "game/presentation/message.h"
@@ -34,6 +35,10 @@ void RegisterPresentationTypes(engine::Registry& registry) {
   // Panels and messages.
   registry.Add<_PanelSize, _ActivePanelClosed, _PanelMove, _Message, Sc_LevelEase,
                Sc_GamesModeChoice>();
+  registry.Enum<GestureKind>("GestureKind", {{"Puxar", GestureKind::Puxar},
+                                             {"Tocar", GestureKind::Tocar},
+                                             {"Deslizar", GestureKind::Deslizar}});
+  registry.Add<Sc_GestureHint>();
 
   // Scene transitions and helpers.
   registry.Add<SC_BackGround, Sc_CallScene, Sc_ActiveAwake, Sc_ActiveMe, Sc_DestroyMe,

@@ -1040,6 +1040,17 @@ def turn_device():
     return svg(w, h, body)
 
 
+def hand():
+    """The hand that shows a game's gesture once: a pointing finger, its tip at (55, 6) of 120 x 160,
+    with a soft ring where it touches."""
+    finger = ('<path d="M45 18 C 45 2 65 2 65 18 L 65 66 C 66 56 81 56 82 66 L 82 74 C 83 64 98 64 99 74 '
+              'L 99 82 C 100 74 113 75 113 86 L 113 118 C 113 142 96 156 74 156 L 64 156 C 44 156 30 146 24 128 '
+              'L 12 98 C 8 86 22 80 30 90 L 45 108 Z" fill="#ffd2ad"/>\n'
+              '<path d="M65 74 L 65 92 M 82 78 L 82 94 M 99 84 L 99 98" fill="none"/>\n')
+    ring = '<circle cx="55" cy="10" r="9" fill="#ffffff" opacity="0.7"/>\n'
+    return svg(120, 160, ring + outlined(finger, 5))
+
+
 PICTURES = {
     "pictures/storybook/basquete/book1_spread1.svg": spread1,
     "pictures/storybook/basquete/book1_spread2.svg": spread2,
@@ -1065,6 +1076,7 @@ PICTURES = {
     "pictures/ui/restart.svg": restart_button,
     "pictures/ui/retb.svg": lambda: blank_card(144, 96),
     "pictures/ui/star.svg": star,
+    "pictures/ui/hand.svg": hand,
     "sprite_sheets/RetBTMP.svg": lambda: blank_card(144, 96),
     "pictures/program/icon.svg": program_icon,
     "pictures/program/turn_device.svg": turn_device,

@@ -11,7 +11,7 @@ set-up reads it back and chooses the record, and the display makes its markers.
 import json
 import os
 
-from game_scene_kit import ASSETS, ROOT, call, label, level_panels, overlay_canvas
+from game_scene_kit import ASSETS, ROOT, call, gesture_hint, label, level_panels, overlay_canvas
 import scene_json  # noqa: E402
 import basketball_art as ART  # noqa: E402
 
@@ -302,8 +302,16 @@ def game_scene(level, rig):
               "VelocidadeParada": 0.8, "TempoParado": 0.6, "Chao": "Chao", "TempoDepoisDoChao": 0.5}]}]},
         overlay(),
         hud(),
+        hint(level, rig),
     ]
     return {"objects": objects}
+
+
+def hint(level, rig):
+    """Pull back from the ball and let go: the hand shows it once, on the level's own court."""
+    hx, hy = hand(rig)
+    ball = (level["x"] + hx, ART.GROUND_Y + hy, 0)
+    return gesture_hint("Basquete", "Puxar", [(ball, (ball[0] - 1.6, ball[1] - 1.4, 0))], 1.3)
 
 
 def record(level):

@@ -16,7 +16,7 @@ of the systems object, which starts first), then the level set-up reads it back.
 """
 import os
 
-from game_scene_kit import ASSETS, call, label, level_panels, overlay_canvas
+from game_scene_kit import ASSETS, call, gesture_hint, label, level_panels, overlay_canvas
 import scene_json  # noqa: E402
 import dance_art as ART  # noqa: E402
 from basketball_scenes import add_to_build  # noqa: E402
@@ -158,9 +158,12 @@ def game_scene(n):
             {"name": "Acerto", "components": [{"type": "FeedbackPlayer", "steps": [
                 {"kind": "PlayClip", "clip": "sounds/dance_hit"}]}]}]},
         hud(),
+        # Tap the button when its arrow arrives: the hand taps the second button once.
+        gesture_hint("Veduvad", "Tocar", [((LANE_X[1], BUTTON_Y, 0), (LANE_X[1], BUTTON_Y, 0))], 94),
     ]
     # The win list opens the win panel (every hit at or above the target opens it again).
-    objects[-1]["children"][0]["children"][0]["components"][-1].update(
+    interface = next(o for o in objects if o["name"] == "Interface")
+    interface["children"][0]["children"][0]["components"][-1].update(
         {"_Points2Win": target, "OnWin": [call(f"{PANELS}/Vitoria", "_PanelSize", "Open")]})
     return {"objects": objects}
 

@@ -14,7 +14,9 @@ sys.path.insert(0, HERE)
 
 # A script's saved start state that plays the level tables exactly, without gentle easing: the
 # scripts rely on the designed tries, targets and times.
-AS_DESIGNED = {"preferences": {"JogosComoProjetado": 1}}
+# The gestures count as shown too, so play starts at once.
+AS_DESIGNED = {"preferences": {"JogosComoProjetado": 1, "GestoMostradoBasquete": 1, "GestoMostradoVeduvad": 1,
+                               "GestoMostradoDazodoruz": 1, "GestoMostradoRunner": 1}}
 
 
 def call(path, component, op, arg=None):
@@ -43,6 +45,23 @@ def overlay_canvas(name, sorting_order, children, extra=(), active=None):
                           {"type": "CanvasScaler", "referenceResolution": [1280, 720]}] + list(extra)
     node["children"] = children
     return node
+
+
+# The hand picture's fingertip, in world units at scale 1 from its middle (100 pixels a unit).
+HAND_TIP = (-0.05, 0.74)
+
+
+def gesture_hint(game, kind, strokes, scale, taps=1):
+    """The hand that shows the game's gesture the first time a child meets it: `kind` Puxar, Tocar
+    or Deslizar, `strokes` pairs of world points (press at the first, lift at the second), the
+    picture drawn at `scale` (about 150 pixels tall on screen)."""
+    return {"name": "Gesto", "comment": "Shows the gesture once, in place; play waits for it or for 3 s.",
+            "components": [{"type": "Sc_GestureHint", "Jogo": game, "Gesto": kind, "Toques": taps,
+                            "Mao": "Gesto/Mao", "Tracos": [list(p) for s in strokes for p in s]}],
+            "children": [{"name": "Mao", "active": False, "children": [
+                {"name": "Figura", "transform": {"position": [-HAND_TIP[0] * scale, -HAND_TIP[1] * scale, 0],
+                                                 "scale": [scale, scale, 1]},
+                 "components": [{"type": "SpriteRenderer", "sprite": "pictures/ui/hand", "sortingOrder": 60}]}]}]}
 
 
 def level_panels(on_continue, level_key, lose_picture=None):

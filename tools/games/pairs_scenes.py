@@ -11,7 +11,7 @@ time's-up panels) is the shared game panels template.
 """
 import os
 
-from game_scene_kit import ASSETS, call, label, level_panels, overlay_canvas
+from game_scene_kit import ASSETS, call, gesture_hint, label, level_panels, overlay_canvas
 import scene_json  # noqa: E402
 import pairs_art as ART  # noqa: E402
 from basketball_scenes import add_to_build  # noqa: E402
@@ -169,8 +169,18 @@ def game_scene(n):
             for nm, clip in (("Erro", "sounds/pairs_error"), ("Acerto", "sounds/pairs_ok"),
                              ("Vitoria", "sounds/pairs_win"))]},
         hud(n),
+        hint(),
     ]
     return {"objects": objects}
+
+
+def hint():
+    """Tap two socks that match: the hand taps two cards once; the pair finder points it at a good
+    pair of the filled board."""
+    first = (BOARD_AT[0], BOARD_AT[1], 0)
+    entry = gesture_hint("Dazodoruz", "Tocar", [(first, first), (first, first)], 0.94, taps=2)
+    entry["components"].append({"type": "Dazodoruz_HintPair", "Dica": "Gesto", "Tabuleiro": "Tabuleiro/Casas"})
+    return entry
 
 
 def main():

@@ -13,7 +13,7 @@ Juju and names the next book part.
 import os
 
 import game_scene_kit as KIT
-from game_scene_kit import ASSETS, call, level_panels, overlay_canvas
+from game_scene_kit import ASSETS, call, gesture_hint, level_panels, overlay_canvas
 import scene_json  # noqa: E402
 import runner_art as ART  # noqa: E402
 from basketball_scenes import add_to_build  # noqa: E402
@@ -215,8 +215,17 @@ def game_scene(level):
         *leaves(level),
         finish(level, win),
         hud(),
+        hint(n),
     ]
     return {"objects": objects}
+
+
+def hint(n):
+    """Swipe up to jump, down to crouch: the hand swipes both ways once, in front of Juju."""
+    x, y, _ = STARTS[n - 1]
+    at = (x + 2.2, y + 0.6, 0)
+    up, down = (at[0], at[1] + 1.3, 0), (at[0], at[1] - 1.3, 0)
+    return gesture_hint("Runner", "Deslizar", [(at, up), (at, down)], 1.0)
 
 
 def main():

@@ -3,6 +3,7 @@
 #include "engine/content/registry.h"
 #include "game/games/figure-pairs/dazodoruz_distribuir_id.h"
 #include "game/games/figure-pairs/dazodoruz_figure.h"
+#include "game/games/figure-pairs/dazodoruz_hint_pair.h"
 #include "game/games/figure-pairs/dazodoruz_points.h"
 #include "game/games/figure-pairs/dazodoruz_random_anim.h"
 #include "game/games/figure-pairs/dazodoruz_select_itens.h"
@@ -13,9 +14,9 @@
 namespace Storybook {
 
 void RegisterFigurePairsTypes(engine::Registry& registry) {
-  registry
-      .Add<SO_Figure, SceneConfig_Dazodoruz, Dazodoruz_SetLevelConfigGame, Dazodoruz_Figure,
-           Dazodoruz_DistribuirID, Dazodoruz_Points, Dazodoruz_SelectItens, Dazodoruz_RandomAnim>();
+  registry.Add<SO_Figure, SceneConfig_Dazodoruz, Dazodoruz_SetLevelConfigGame, Dazodoruz_Figure,
+               Dazodoruz_DistribuirID, Dazodoruz_Points, Dazodoruz_SelectItens,
+               Dazodoruz_RandomAnim, Dazodoruz_HintPair>();
 }
 
 }  // namespace Storybook
