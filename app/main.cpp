@@ -23,6 +23,7 @@
 #include "engine/platform/headless/live_script_ports.h"
 #include "engine/platform/headless/script_runner.h"
 #include "engine/platform/headless/state_hash.h"
+#include "engine/platform/sdl/display.h"
 #include "engine/platform/sdl/full_screen_key.h"
 #include "engine/platform/sdl/program_folder.h"
 #include "engine/platform/sdl/sdl_main_loop.h"
@@ -49,10 +50,6 @@ std::filesystem::path AssetsFolder(const app::AppOptions& options) {
       return installed;
   }
   return STORYBOOK_ASSETS_DIR;
-}
-
-bool DisplayAvailable() {
-  return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
 }
 
 bool LoadFirstScene(engine::Runtime& runtime, const std::optional<std::string>& scene) {
@@ -176,7 +173,10 @@ int Run(const app::AppOptions& options) {
   if (options.seed) engine::Random::Seed(*options.seed);
   Storybook::RegisterGameTypes();
 
-  engine::Runtime runtime;
+  // On the heap: in a browser page the frames go on after this function has
+  // handed them to the page, and its stack is used again.
+  auto ownedRuntime = std::make_unique<engine::Runtime>();
+  engine::Runtime& runtime = *ownedRuntime;
   auto source = std::make_unique<engine::ContentSceneSource>();
   if (source->names().empty()) {
     std::cerr << "storybook: no scenes in the build list (scenes/build.json)\n";
@@ -186,7 +186,7 @@ int Run(const app::AppOptions& options) {
 
   std::unique_ptr<engine::SdlWindow> window;
   if (!options.headless) {
-    if (DisplayAvailable()) window = engine::SdlWindow::Open(WindowOptions(options));
+    if (engine::DisplayAvailable()) window = engine::SdlWindow::Open(WindowOptions(options));
     if (!window)
       engine::Log::Warning("No display for a window: running headless on the virtual clock");
   }

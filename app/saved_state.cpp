@@ -33,8 +33,9 @@ std::optional<std::string> Language(const json& name, std::vector<Write>& writes
                                                               {"Español", _eLanguage::Español}};
   for (const auto& [text, language] : kNames)
     if (name.is_string() && name.get<std::string>() == text) {
-      writes.emplace_back([language] {
-        Storybook::_SaveLoadSystemCore::_Save(language, Storybook::_Language::_CAMINHO);
+      // (Copied by name: the web's compiler cannot capture a structured binding.)
+      writes.emplace_back([chosen = language] {
+        Storybook::_SaveLoadSystemCore::_Save(chosen, Storybook::_Language::_CAMINHO);
       });
       return std::nullopt;
     }
@@ -46,7 +47,8 @@ std::optional<std::string> Preferences(const json& values, std::vector<Write>& w
   for (const auto& [key, value] : values.items()) {
     if (key.empty() || !IsInt32(value))
       return "preference \"" + key + "\" is a 32-bit whole number";
-    writes.emplace_back([key, n = value.get<int>()] { engine::Preferences::SetInt(key, n); });
+    writes.emplace_back(
+        [preference = key, n = value.get<int>()] { engine::Preferences::SetInt(preference, n); });
   }
   return std::nullopt;
 }
@@ -71,9 +73,9 @@ std::optional<std::string> Stories(const json& stories, std::vector<Write>& writ
     if (!wellFormed || (!scene.empty() && Storybook::StoryProgress::StoryOf(scene) != story))
       return "story \"" + story +
              "\" is {\"scene\": one of its scenes or \"\", \"decisions\": N, \"finished\": B}";
-    writes.emplace_back([story, scene, decisions = place["decisions"].get<int>(),
+    writes.emplace_back([name = story, scene, decisions = place["decisions"].get<int>(),
                          finished = place["finished"].get<bool>()] {
-      if (finished) Storybook::StoryProgress::Finished(story);
+      if (finished) Storybook::StoryProgress::Finished(name);
       if (!scene.empty()) Storybook::StoryProgress::Reached(scene, decisions);
     });
   }

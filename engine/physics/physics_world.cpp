@@ -19,12 +19,15 @@ namespace {
 
 // Box2D keeps our ids, never pointers: a body's user data is its object's
 // handle, a fixture's is its collider's handle.
-static_assert(sizeof(uintptr_t) >= 8, "handles are packed into Box2D's 64-bit user data");
+// (64 bits wide on every platform: on a 32-bit one Box2D is built to keep them.)
+using UserData = decltype(b2FixtureUserData::pointer);
+static_assert(sizeof(UserData) >= 8 && sizeof(decltype(b2BodyUserData::pointer)) >= 8,
+              "handles are packed into Box2D's 64-bit user data");
 
-uintptr_t Pack(Handle h) {
-  return (static_cast<uintptr_t>(h.slot) << 32) | h.generation;
+UserData Pack(Handle h) {
+  return (static_cast<UserData>(h.slot) << 32) | h.generation;
 }
-Handle Unpack(uintptr_t v) {
+Handle Unpack(UserData v) {
   return {static_cast<uint32_t>(v >> 32), static_cast<uint32_t>(v & 0xffffffffu)};
 }
 

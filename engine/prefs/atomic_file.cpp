@@ -10,11 +10,14 @@
 #include <chrono>
 #include <fstream>
 #include <system_error>
+#include <utility>
 
 #include "engine/core/log.h"
 
 namespace engine {
 namespace {
+
+std::function<void()> afterWrite;
 
 std::string ErrnoText(int error) {
   return std::system_category().message(error);
@@ -133,7 +136,12 @@ bool WriteFileAtomically(const std::filesystem::path& target, std::string_view b
     return false;
   }
   SyncFolder(folder);
+  if (afterWrite) afterWrite();
   return true;
+}
+
+void SetAfterWrite(std::function<void()> flush) {
+  afterWrite = std::move(flush);
 }
 
 int RemoveStaleTemporaryFiles(const std::filesystem::path& folder) {

@@ -2,6 +2,7 @@
 // Crash-safe whole-file writes for saves and preferences: a reader sees either
 // the old bytes or the new bytes, never a half-written mix.
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,11 @@ namespace engine {
 /// the error is logged, the old file is left as it was, no temporary file is
 /// left behind, and false is returned.
 bool WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes);
+
+/// Runs `flush` after every write that replaced its file (none by default):
+/// where files live in memory until the platform stores them (a browser
+/// page's), each save is stored as soon as it is complete.
+void SetAfterWrite(std::function<void()> flush);
 
 /// Removes the temporary files that writes cut short (by a crash or a kill)
 /// left in `folder`: those whose writing process is gone, or that are older

@@ -9,12 +9,24 @@
 namespace engine {
 namespace {
 
+bool threadsUsed = true;
+
 std::size_t BytesOf(const SDL_Surface* surface) {
   return surface ? static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4
                  : 0;
 }
 
 }  // namespace
+
+void RasterWorker::UseThreads(bool on) {
+  threadsUsed = on;
+}
+
+bool RasterWorker::ThreadsUsed() {
+  return threadsUsed;
+}
+
+RasterWorker::RasterWorker() : threaded_(threadsUsed) {}
 
 RasterWorker::~RasterWorker() {
   {
@@ -48,7 +60,7 @@ void RasterWorker::Submit(Key key, const std::shared_ptr<Picture>& picture, int 
     raster.width = width;
     raster.height = height;
     queued_.push_back(std::move(raster));
-    if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
+    if (threaded_ && !thread_.joinable()) thread_ = std::thread([this] { Run(); });
   }
   wake_.notify_one();
 }
@@ -91,6 +103,11 @@ bool RasterWorker::Idle() const {
 }
 
 void RasterWorker::WaitIdle() {
+  if (!threaded_) {
+    while (RasterizeQueued()) {
+    }
+    return;
+  }
   std::unique_lock lock(mutex_);
   done_.wait(lock, [this] { return queued_.empty() && !running_; });
 }
@@ -100,25 +117,36 @@ std::size_t RasterWorker::finishedBytes() const {
   return finishedBytes_;
 }
 
+bool RasterWorker::RasterizeQueued() {
+  std::unique_lock lock(mutex_);
+  if (threaded_ || queued_.empty()) return false;
+  RasterizeFront(lock);
+  return true;
+}
+
 void RasterWorker::Run() {
   std::unique_lock lock(mutex_);
   for (;;) {
     wake_.wait(lock, [this] { return stopping_ || !queued_.empty(); });
     if (stopping_) return;
-    Raster raster = std::move(queued_.front());
-    queued_.pop_front();
-    running_ = raster.key;
-    lock.unlock();
-    if (std::shared_ptr<Picture> picture = raster.picture.lock()) {
-      raster.surface = picture->Rasterize(raster.width, raster.height, &raster.whyNot);
-      raster.opaque = IsOpaque(raster.surface);
-    }
-    lock.lock();
-    running_.reset();
-    finishedBytes_ += BytesOf(raster.surface);
-    finished_.push_back(std::move(raster));
-    done_.notify_all();
+    RasterizeFront(lock);
   }
+}
+
+void RasterWorker::RasterizeFront(std::unique_lock<std::mutex>& lock) {
+  Raster raster = std::move(queued_.front());
+  queued_.pop_front();
+  running_ = raster.key;
+  lock.unlock();
+  if (std::shared_ptr<Picture> picture = raster.picture.lock()) {
+    raster.surface = picture->Rasterize(raster.width, raster.height, &raster.whyNot);
+    raster.opaque = IsOpaque(raster.surface);
+  }
+  lock.lock();
+  running_.reset();
+  finishedBytes_ += BytesOf(raster.surface);
+  finished_.push_back(std::move(raster));
+  done_.notify_all();
 }
 
 }  // namespace engine

@@ -2,7 +2,8 @@
 // Rasterises vector pictures on a thread of its own, so pictures can be made
 // ready ahead of being drawn without holding up a frame. Only the pixels are
 // made here: textures belong to the renderer's thread, which takes the
-// finished rasters from here.
+// finished rasters from here. Where the platform has no threads, the queue is
+// worked through on the caller's thread, between frames (RasterizeQueued).
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -33,7 +34,12 @@ class RasterWorker {
     std::string whyNot;              // the failure's reason
   };
 
-  RasterWorker() = default;
+  /// Whether new workers run a thread (the platform's choice, made before
+  /// the first picture is prepared; on by default).
+  static void UseThreads(bool on);
+  [[nodiscard]] static bool ThreadsUsed();
+
+  RasterWorker();
   /// Drops what is still queued, waits for the raster under way, frees the rest.
   ~RasterWorker();
   RasterWorker(const RasterWorker&) = delete;
@@ -54,6 +60,10 @@ class RasterWorker {
   [[nodiscard]] bool Idle() const;
   /// Waits until nothing is queued or under way.
   void WaitIdle();
+  /// Without a thread: rasterises the oldest queued picture here and now;
+  /// false when nothing was queued. (With a thread it leaves the queue alone.)
+  bool RasterizeQueued();
+  [[nodiscard]] bool threaded() const { return threaded_; }
   /// Bytes of pixels of the finished rasters not yet taken.
   [[nodiscard]] std::size_t finishedBytes() const;
 
@@ -62,6 +72,8 @@ class RasterWorker {
 
  private:
   void Run();
+  /// Rasterises the front of the queue; called with the lock held, returns with it held.
+  void RasterizeFront(std::unique_lock<std::mutex>& lock);
 
   mutable std::mutex mutex_;
   std::condition_variable wake_;  // work queued, or stopping
@@ -71,6 +83,7 @@ class RasterWorker {
   std::deque<Raster> finished_;
   std::size_t finishedBytes_ = 0;
   bool stopping_ = false;
+  bool threaded_;
   std::thread thread_;
 };
 

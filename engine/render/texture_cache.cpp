@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -286,6 +287,15 @@ void TextureCache::AdoptPrepared(int budget) {
     std::optional<RasterWorker::Raster> raster = worker_->TakeFinished();
     if (!raster) return;
     Adopt(*raster);
+  }
+}
+
+void TextureCache::RasterizeQueued(double seconds) {
+  if (!worker_) return;
+  auto start = std::chrono::steady_clock::now();
+  while (worker_->RasterizeQueued()) {
+    std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+    if (spent.count() >= seconds) return;
   }
 }
 

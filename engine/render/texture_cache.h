@@ -48,6 +48,9 @@ class TextureCache {
   void Prepare(const std::shared_ptr<Picture>& picture, int drawnWidth, int drawnHeight);
   /// Uploads up to `budget` finished rasters (the renderer's thread, between frames).
   void AdoptPrepared(int budget = 2);
+  /// Where the worker has no thread: rasterises queued pictures for about
+  /// `seconds` (at least one), for a later AdoptPrepared to upload.
+  void RasterizeQueued(double seconds);
   /// Waits for every prepared raster and uploads them all (tests, benchmarks).
   void FinishPrepared();
   /// True while prepared rasters are still being made or wait for upload.

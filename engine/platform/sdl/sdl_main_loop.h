@@ -3,19 +3,13 @@
 // and the loop sleeps while nothing on screen changes.
 #include "engine/core/runtime.h"
 
-union SDL_Event;
-
 namespace engine {
 
 class SdlWindow;
 
-/// Turns one SDL event into the frame's input (pointer, keys, typed text);
-/// the first finger down is the pointer and the mouse is ignored while a
-/// finger holds it. Returns true when the event asked the app to quit.
-bool FeedSdlEvent(const SDL_Event& event, const SdlWindow& window);
-
 /// Runs frames until the window closes or the runtime asks to quit.
-/// `maxFrames` < 0 runs without a limit.
+/// `maxFrames` < 0 runs without a limit. In a browser page it hands the
+/// frames to the page's refresh and does not return.
 void RunWindowLoop(Runtime& runtime, SdlWindow& window, int maxFrames = -1);
 
 }  // namespace engine

@@ -4,6 +4,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -74,6 +77,18 @@ TEST_F(AtomicFileTest, FailedWriteIsLoggedAndChangesNothing) {
   }
   EXPECT_EQ(ReadWholeFile(blockingFile), "old");
   EXPECT_EQ(ReadWholeFile(occupiedFolder / "inside"), "kept");
+}
+
+TEST_F(AtomicFileTest, TheAfterWriteHookRunsOnceTheNewBytesAreInPlaceAndOnlyThen) {
+  const auto file = scratch_.Path() / "save.dat";
+  std::vector<std::optional<std::string>> seen;
+  SetAfterWrite([&] { seen.push_back(ReadWholeFile(file)); });
+  EXPECT_TRUE(WriteFileAtomically(file, "first"));
+  EXPECT_FALSE(WriteFileAtomically(scratch_.Path(), "a folder is no file"));
+  EXPECT_TRUE(WriteFileAtomically(file, "second"));
+  SetAfterWrite(nullptr);
+  EXPECT_TRUE(WriteFileAtomically(file, "third"));
+  EXPECT_EQ(seen, (std::vector<std::optional<std::string>>{"first", "second"}));
 }
 
 TEST_F(AtomicFileTest, ReadWholeFileRefusesWhatIsNotAReadableFile) {

@@ -248,4 +248,29 @@ TEST_F(TextureCacheTest, ClearMarginsAreLeftOutOfTexturesAndTheInkStaysInPlace) 
   }
 }
 
+TEST_F(TextureCacheTest, WithoutThreadsPreparedPicturesAreRasterisedBetweenFrames) {
+  RasterWorker::UseThreads(false);
+  struct Restore {
+    ~Restore() { RasterWorker::UseThreads(true); }
+  } restore;
+  std::shared_ptr<Sprite> ready = Vector(TwoColours("#ff0000", "#00ff00", 5));
+  std::shared_ptr<Sprite> later = Vector(TwoColours("#ff0000", "#00ff00", 6));
+  cache().Prepare(ready->picture(), 320, 180);
+  cache().AdoptPrepared();
+  EXPECT_FALSE(cache().Holds(ready->picture(), 320, 180)) << "no raster is made by an upload";
+  cache().RasterizeQueued(0);
+  cache().AdoptPrepared();
+  EXPECT_TRUE(cache().Holds(ready->picture(), 320, 180));
+
+  Image& image = ScreenImage();
+  image.SetSprite(ready);
+  Surface drawn = Capture();
+  EXPECT_EQ(cache().rasterisedWhileDrawing(), 0u);
+  EXPECT_EQ(PixelAt(drawn.get(), 40, 90), ToPixel(kRed));
+
+  cache().Prepare(later->picture(), 320, 180);
+  cache().FinishPrepared();
+  EXPECT_TRUE(cache().Holds(later->picture(), 320, 180)) << "finishing needs no thread either";
+}
+
 }  // namespace

@@ -1,0 +1,30 @@
+#!/bin/sh
+# The browser test of the storybook's page (tools/web/browser_test.mjs): builds
+# the page, makes the desktop's saves after the same language choice to compare
+# bytes with, and plays the page by touch in headless Chromium. Skipped, with
+# a message, when Chromium is not installed. Screenshots go to
+# build-web/browser-test/.
+set -eu
+ROOT="$(cd "$(dirname "$0")/../.." && pwd)"
+CHROMIUM="${STORYBOOK_CHROMIUM:-/usr/bin/chromium}"
+if [ ! -x "$CHROMIUM" ]; then
+  echo "browser test skipped: no Chromium at $CHROMIUM (tools/setup.sh web installs it)"
+  exit 0
+fi
+mkdir -p "$ROOT/build-web"
+"$ROOT/tools/web/build.sh" >"$ROOT/build-web/build.log" 2>&1 ||
+  { tail -n 40 "$ROOT/build-web/build.log"; exit 1; }
+
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+desktop="$ROOT/build/app/storybook"
+saves=""
+if [ -x "$desktop" ]; then
+  "$desktop" --headless --data-dir "$scratch/saves" --screenshots "$scratch/shots" \
+    --script "$ROOT/assets/scripts/choose_language_en.json" >/dev/null
+  saves="$scratch/saves"
+fi
+shots="$ROOT/build-web/browser-test"
+rm -rf "$shots"
+NODE_PATH="$ROOT/build-web/node/node_modules" STORYBOOK_CHROMIUM="$CHROMIUM" \
+  node "$ROOT/tools/web/browser_test.mjs" "$ROOT/build-web" "$shots" $saves
