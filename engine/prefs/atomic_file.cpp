@@ -17,7 +17,12 @@
 namespace engine {
 namespace {
 
-std::function<void()> afterWrite;
+// Reached through a function: the hook may be set while other files' statics
+// are made, before this file's would be.
+std::function<void()>& AfterWrite() {
+  static std::function<void()> hook;
+  return hook;
+}
 
 std::string ErrnoText(int error) {
   return std::system_category().message(error);
@@ -136,12 +141,12 @@ bool WriteFileAtomically(const std::filesystem::path& target, std::string_view b
     return false;
   }
   SyncFolder(folder);
-  if (afterWrite) afterWrite();
+  if (AfterWrite()) AfterWrite()();
   return true;
 }
 
 void SetAfterWrite(std::function<void()> flush) {
-  afterWrite = std::move(flush);
+  AfterWrite() = std::move(flush);
 }
 
 int RemoveStaleTemporaryFiles(const std::filesystem::path& folder) {
