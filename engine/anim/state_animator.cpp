@@ -209,7 +209,7 @@ void LoadTracks(const nlohmann::json& j, AnimationTracks& out, LoadContext& c,
     for (std::size_t i = 0; i < list.size(); ++i) {
       LoadContext::Scope atKey(c, std::to_string(i));
       const nlohmann::json& k = list[i];
-      if (!k.is_array() || k.size() != 2 || !k[0].is_number()) {
+      if (!k.is_array() || k.size() != 2 || !FitsFloat(k[0])) {
         c.Error("expected a key [time, value]");
         continue;
       }
@@ -217,7 +217,7 @@ void LoadTracks(const nlohmann::json& j, AnimationTracks& out, LoadContext& c,
       key.time = k[0].get<float>();
       bool ok = true;
       if (track.count == 1) {
-        ok = k[1].is_number();
+        ok = FitsFloat(k[1]);
         if (ok) key.v[0] = k[1].get<float>();
       } else if (track.count == 4) {
         Color color;

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/content/field_codecs.h"
+
 namespace engine {
 
 namespace {
@@ -38,7 +40,7 @@ std::optional<Curve> ReadPreset(const nlohmann::json& name, std::string& error) 
 bool ReadOptional(const nlohmann::json& key, const char* name, float& out) {
   auto it = key.find(name);
   if (it == key.end()) return true;
-  if (!it->is_number()) return false;
+  if (!FitsFloat(*it)) return false;
   out = it->get<float>();
   return true;
 }
@@ -49,7 +51,7 @@ std::optional<CurveKey> ReadKey(const nlohmann::json& json, std::size_t index, s
   if (json.is_object()) {
     auto time = json.find("time");
     auto value = json.find("value");
-    if (time == json.end() || value == json.end() || !time->is_number() || !value->is_number() ||
+    if (time == json.end() || value == json.end() || !FitsFloat(*time) || !FitsFloat(*value) ||
         !ReadOptional(json, "in", key.inTangent) || !ReadOptional(json, "out", key.outTangent)) {
       error = where +
               "expected {\"time\": number, \"value\": number, \"in\": number, \"out\": number} "
@@ -63,7 +65,7 @@ std::optional<CurveKey> ReadKey(const nlohmann::json& json, std::size_t index, s
   // Array form: [time, value] or [time, value, in, out].
   const bool shaped =
       json.is_array() && (json.size() == 2 || json.size() == 4) &&
-      std::all_of(json.begin(), json.end(), [](const nlohmann::json& n) { return n.is_number(); });
+      std::all_of(json.begin(), json.end(), [](const nlohmann::json& n) { return FitsFloat(n); });
   if (!shaped) {
     error = where + "expected [time, value, in, out]";
     return std::nullopt;

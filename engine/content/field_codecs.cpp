@@ -1,16 +1,21 @@
 #include "engine/content/field_codecs.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "engine/content/registry.h"
 #include "engine/core/log.h"
 
 namespace engine {
 
+bool FitsFloat(const nlohmann::json& j) {
+  return j.is_number() && std::isfinite(j.get<float>());
+}
+
 bool ReadNumbers(const nlohmann::json& j, float* out, std::size_t minCount, std::size_t maxCount) {
   if (!j.is_array() || j.size() < minCount || j.size() > maxCount) return false;
   for (std::size_t i = 0; i < j.size(); ++i)
-    if (!j[i].is_number()) return false;
+    if (!FitsFloat(j[i])) return false;
   for (std::size_t i = 0; i < j.size(); ++i) out[i] = j[i].get<float>();
   return true;
 }
@@ -71,11 +76,11 @@ bool LoadArgument(const nlohmann::json& j, OperationInfo::Argument kind, Persist
       call.argument = j.get<bool>();
       return true;
     case Kind::Int:
-      if (!j.is_number_integer()) break;
+      if (!FitsInteger<int>(j)) break;
       call.argument = j.get<int>();
       return true;
     case Kind::Float:
-      if (!j.is_number()) break;
+      if (!FitsFloat(j)) break;
       call.argument = j.get<float>();
       return true;
     case Kind::Text:

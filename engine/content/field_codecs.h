@@ -1,6 +1,8 @@
 #pragma once
 // How each kind of reflected field is read from content and copied with its
 // object. One specialisation per kind; lists and references compose.
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -43,11 +45,34 @@ struct FieldCodec<bool> : PlainCopy<bool> {
   }
 };
 
+/// True when the JSON whole number fits F (a conversion would wrap it otherwise).
+template <class F>
+[[nodiscard]] bool FitsInteger(const nlohmann::json& j) {
+  if (j.is_number_unsigned())
+    return j.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<F>::max());
+  if (!j.is_number_integer()) return false;
+  auto v = j.get<std::int64_t>();
+  return v >= static_cast<std::int64_t>(std::numeric_limits<F>::min()) &&
+         (v < 0 || static_cast<std::uint64_t>(v) <=
+                       static_cast<std::uint64_t>(std::numeric_limits<F>::max()));
+}
+/// True when the JSON number is finite as a float (1e39 would read as infinity).
+[[nodiscard]] bool FitsFloat(const nlohmann::json& j);
+/// What a number beyond float range is told.
+inline constexpr const char* kBeyondFloat = "expected a number within float range (about 3.4e38)";
+
+template <class F>
+std::string WholeNumberRange() {
+  return "expected a whole number from " + std::to_string(std::numeric_limits<F>::min()) + " to " +
+         std::to_string(std::numeric_limits<F>::max());
+}
+
 template <class F>
 struct FieldCodec<F, std::enable_if_t<std::is_integral_v<F> && !std::is_same_v<F, bool>>>
     : PlainCopy<F> {
   static void Load(const nlohmann::json& j, F& out, LoadContext& c) {
     if (!j.is_number_integer()) return c.Error("expected a whole number");
+    if (!FitsInteger<F>(j)) return c.Error(WholeNumberRange<F>() + ", got " + j.dump());
     out = j.get<F>();
   }
 };
@@ -56,7 +81,23 @@ template <class F>
 struct FieldCodec<F, std::enable_if_t<std::is_floating_point_v<F>>> : PlainCopy<F> {
   static void Load(const nlohmann::json& j, F& out, LoadContext& c) {
     if (!j.is_number()) return c.Error("expected a number");
+    if (!FitsFloat(j)) return c.Error(std::string(kBeyondFloat) + ", got " + j.dump());
     out = j.get<F>();
+  }
+};
+
+/// The natural range of a whole-number field, declared with it:
+///   .Field("_Tentativas", &Canvas::_Tentativas, engine::FieldRange<int32_t>{1, 99})
+/// A value read from content outside it is clamped in, with a message.
+template <class F>
+struct FieldRange {
+  F low, high;
+  void Clamp(F& value, LoadContext& c) const {
+    if (value >= low && value <= high) return;
+    F kept = value < low ? low : high;
+    c.Warning("expected a value from " + std::to_string(low) + " to " + std::to_string(high) +
+              ", got " + std::to_string(value) + "; " + std::to_string(kept) + " is used");
+    value = kept;
   }
 };
 
@@ -75,7 +116,7 @@ template <>
 struct FieldCodec<Vec2> : PlainCopy<Vec2> {
   static void Load(const nlohmann::json& j, Vec2& out, LoadContext& c) {
     float v[2] = {out.x, out.y};
-    if (!ReadNumbers(j, v, 2, 2)) return c.Error("expected [x, y]");
+    if (!ReadNumbers(j, v, 2, 2)) return c.Error("expected [x, y] (numbers within float range)");
     out = {v[0], v[1]};
   }
 };
@@ -84,7 +125,8 @@ template <>
 struct FieldCodec<Vec3> : PlainCopy<Vec3> {
   static void Load(const nlohmann::json& j, Vec3& out, LoadContext& c) {
     float v[3] = {out.x, out.y, out.z};
-    if (!ReadNumbers(j, v, 2, 3)) return c.Error("expected [x, y] or [x, y, z]");
+    if (!ReadNumbers(j, v, 2, 3))
+      return c.Error("expected [x, y] or [x, y, z] (numbers within float range)");
     out = {v[0], v[1], v[2]};
   }
 };
@@ -103,6 +145,7 @@ template <class E>
 struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> : PlainCopy<E> {
   static void Load(const nlohmann::json& j, E& out, LoadContext& c) {
     if (j.is_number_integer()) {
+      if (!FitsInteger<int>(j)) return c.Error(WholeNumberRange<int>() + ", got " + j.dump());
       out = static_cast<E>(j.get<int>());
       return;
     }

@@ -16,6 +16,10 @@ void LoadContext::Error(const std::string& whatWasExpected) {
   errors_.push_back(std::move(message));
 }
 
+void LoadContext::Warning(const std::string& whatWasExpected) const {
+  Log::Warning(file_ + ": at " + Pointer() + ": " + whatWasExpected);
+}
+
 void LoadContext::DeferReference(std::string path, std::function<void(SceneObject*)> apply) {
   if (resolvers_.empty()) {
     Error("an object reference where no object tree is being built");

@@ -19,6 +19,9 @@ class LoadContext {
   [[nodiscard]] const std::string& file() const { return file_; }
   /// Reports malformed content at the current JSON path.
   void Error(const std::string& whatWasExpected);
+  /// Reports content that is read with a safe value in its place (a number
+  /// clamped into its range); the load still succeeds.
+  void Warning(const std::string& whatWasExpected) const;
   [[nodiscard]] bool failed() const { return !errors_.empty(); }
   /// Takes over the errors of a nested load (already logged there).
   void Absorb(const LoadContext& nested) {

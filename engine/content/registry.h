@@ -181,6 +181,20 @@ class TypeBuilder {
     return *this;
   }
 
+  /// A whole-number field with its natural range: content beyond it is
+  /// clamped into the range, with a message naming the field's path.
+  template <class F, class U>
+  TypeBuilder& Field(const std::string& name, F U::*member, FieldRange<F> range) {
+    Field(name, member);
+    auto read = std::move(info_.fields.back().load);
+    info_.fields.back().load = [read, member, range](Base& object, const nlohmann::json& json,
+                                                     LoadContext& context) {
+      read(object, json, context);
+      range.Clamp(static_cast<T&>(object).*member, context);
+    };
+    return *this;
+  }
+
   /// An operation event lists may call, without an argument or with one.
   template <class U>
   TypeBuilder& Operation(const std::string& name, void (U::*fn)()) {

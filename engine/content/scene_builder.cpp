@@ -27,16 +27,19 @@ void ReadTransform(const nlohmann::json& j, Transform& t, LoadContext& c) {
     } else if (key == "rotation") {
       Vec3 e = t.localEulerAngles();
       if (value.is_number())
-        e.z = value.get<float>();
+        FieldCodec<float>::Load(value, e.z, c);
       else
         FieldCodec<Vec3>::Load(value, e, c);
       t.SetLocalEulerAngles(e);
     } else if (key == "scale") {
       Vec3 s = t.localScale();
-      if (value.is_number())
-        s = {value.get<float>(), value.get<float>(), 1};
-      else
+      if (value.is_number()) {
+        float uniform = s.x;
+        FieldCodec<float>::Load(value, uniform, c);
+        s = {uniform, uniform, 1};
+      } else {
         FieldCodec<Vec3>::Load(value, s, c);
+      }
       t.SetLocalScale(s);
     } else {
       c.Error("expected position, rotation or scale, got '" + key + "'");

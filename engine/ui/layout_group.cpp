@@ -32,7 +32,7 @@ void FieldCodec<Padding>::Load(const nlohmann::json& j, Padding& out, LoadContex
   if (j.is_array()) {
     if (j.size() != 4) return c.Error("expected [left, right, top, bottom]");
     for (const auto& v : j)
-      if (!v.is_number_integer()) return c.Error("expected whole numbers in the padding");
+      if (!FitsInteger<int>(v)) return c.Error("expected whole numbers in the padding");
     out = {j[0].get<int>(), j[1].get<int>(), j[2].get<int>(), j[3].get<int>()};
     return;
   }

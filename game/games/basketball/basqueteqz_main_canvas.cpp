@@ -5,6 +5,7 @@
 #include "engine/content/instantiate.h"
 #include "engine/content/registry.h"
 #include "engine/render/text_graphic.h"
+#include "game/core/level_ranges.h"
 
 namespace Storybook {
 
@@ -36,8 +37,8 @@ void BasqueteQZ_MainCanvas::Describe(engine::ComponentType<BasqueteQZ_MainCanvas
   type.Name("BasqueteQZ_MainCanvas")
       .Field("_Gp_Goal", &BasqueteQZ_MainCanvas::_Gp_Goal)
       .Field("_TP_Tentativas", &BasqueteQZ_MainCanvas::_TP_Tentativas)
-      .Field("_Tentativas", &BasqueteQZ_MainCanvas::_Tentativas)
-      .Field("_AcertosNecessarios", &BasqueteQZ_MainCanvas::_AcertosNecessarios)
+      .Field("_Tentativas", &BasqueteQZ_MainCanvas::_Tentativas, kTriesRange)
+      .Field("_AcertosNecessarios", &BasqueteQZ_MainCanvas::_AcertosNecessarios, kRequiredHitsRange)
       .Field("Pb_AcertosNecessariosUI", &BasqueteQZ_MainCanvas::Pb_AcertosNecessariosUI)
       .Field("AcertosNecessariosParent", &BasqueteQZ_MainCanvas::AcertosNecessariosParent)
       .Operation("InitMe", &BasqueteQZ_MainCanvas::InitMe)

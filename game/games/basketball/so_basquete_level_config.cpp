@@ -1,6 +1,7 @@
 #include "game/games/basketball/so_basquete_level_config.h"
 
 #include "engine/content/registry.h"
+#include "game/core/level_ranges.h"
 
 namespace Storybook {
 
@@ -8,8 +9,9 @@ void SO_BasqueteLevelConfig::Describe(engine::RecordType<SO_BasqueteLevelConfig>
   type.Name("SO_BasqueteLevelConfig")
       .Field("_Level", &SO_BasqueteLevelConfig::_Level)
       .Field("_PositionPlayer", &SO_BasqueteLevelConfig::_PositionPlayer)
-      .Field("_Tentativas", &SO_BasqueteLevelConfig::_Tentativas)
-      .Field("_AcertosNecessários", &SO_BasqueteLevelConfig::_AcertosNecessários)
+      .Field("_Tentativas", &SO_BasqueteLevelConfig::_Tentativas, kTriesRange)
+      .Field("_AcertosNecessários", &SO_BasqueteLevelConfig::_AcertosNecessários,
+             kRequiredHitsRange)
       .Field("_NameSceneToCall", &SO_BasqueteLevelConfig::_NameSceneToCall);
 }
 

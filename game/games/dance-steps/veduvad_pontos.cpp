@@ -4,6 +4,7 @@
 
 #include "engine/content/registry.h"
 #include "engine/core/scene_object.h"
+#include "game/core/level_ranges.h"
 
 namespace Storybook {
 
@@ -29,7 +30,7 @@ void Veduvad_Pontos::CheckWin() {
 
 void Veduvad_Pontos::Describe(engine::ComponentType<Veduvad_Pontos>& type) {
   type.Name("Veduvad_Pontos")
-      .Field("_Points2Win", &Veduvad_Pontos::_Points2Win)
+      .Field("_Points2Win", &Veduvad_Pontos::_Points2Win, kPointsToWinRange)
       .Field("OnWin", &Veduvad_Pontos::OnWin)
       .Field("Points", &Veduvad_Pontos::Points)
       .Operation("_AddPoints", &Veduvad_Pontos::_AddPoints);

@@ -1,6 +1,7 @@
 #include "game/games/figure-pairs/dazodoruz_points.h"
 
 #include "engine/content/registry.h"
+#include "game/core/level_ranges.h"
 #include "game/presentation/panel_size.h"
 
 namespace Storybook {
@@ -19,7 +20,7 @@ void Dazodoruz_Points::_AddPoint(int point) {
 void Dazodoruz_Points::Describe(engine::ComponentType<Dazodoruz_Points>& type) {
   type.Name("Dazodoruz_Points")
       .Field("_Points", &Dazodoruz_Points::_Points)
-      .Field("_PointsToWin", &Dazodoruz_Points::_PointsToWin)
+      .Field("_PointsToWin", &Dazodoruz_Points::_PointsToWin, kPointsToWinRange)
       .Field("Text", &Dazodoruz_Points::Text)
       .Field("WinPanel", &Dazodoruz_Points::WinPanel)
       .Field("Sfx_Win", &Dazodoruz_Points::Sfx_Win)

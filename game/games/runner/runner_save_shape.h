@@ -15,7 +15,9 @@ struct SaveShape<Runner_PlayerData> {
   static constexpr std::string_view ClassName = "Runner_PlayerData";
   static constexpr std::string_view MemberName = "Folhas";
   static int32_t ToInt32(const Runner_PlayerData& data) { return data.Folhas; }
+  // A negative count of leaves is no count the runner could have saved.
   static std::optional<Runner_PlayerData> FromInt32(int32_t value) {
+    if (value < 0) return std::nullopt;
     return Runner_PlayerData{value};
   }
 };

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 
 #include "engine/content/content_scene_source.h"
 #include "engine/content/instantiate.h"
@@ -79,7 +80,9 @@ class SceneLoadingTest : public testsupport::RuntimeTest {
         .Operation("SetCount", &Sample::SetCount)
         .Operation("SetTitle", &Sample::SetTitle)
         .Operation("Point", &Sample::Point);
-    reg.Record<Level>("Level").Field("goal", &Level::goal).Field("label", &Level::label);
+    reg.Record<Level>("Level")
+        .Field("goal", &Level::goal, FieldRange<int>{0, 10})
+        .Field("label", &Level::label);
     root_ = testsupport::MakeTempFolder("storybook-content");
     Resources::Mount(std::make_shared<DiskFileSystem>(root_));
   }
@@ -220,6 +223,34 @@ TEST_F(SceneLoadingTest, RecordsLoadByPathAndFolderInNameOrder) {
   EXPECT_EQ(text->text, "not a record");
 }
 
+// A number within its type but outside its field's declared range is clamped
+// into it with a message; one beyond its type is refused, never wrapped.
+TEST_F(SceneLoadingTest, ANumberBeyondItsDeclaredRangeIsClampedAndBeyondItsTypeRefused) {
+  const struct {
+    const char* goal;
+    std::optional<int> read;
+    const char* message;
+  } cases[] = {
+      {"99999", 10,
+       "Levels/L.json: at /goal: expected a value from 0 to 10, got 99999; 10 is used"},
+      {"-2147483648", 0, "at /goal: expected a value from 0 to 10, got -2147483648; 0 is used"},
+      {"2147483648", std::nullopt,
+       "at /goal: expected a whole number from -2147483648 to 2147483647, got 2147483648"},
+      {"99999999999", std::nullopt, "got 99999999999"},
+      {"18446744073709551615", std::nullopt, "got 18446744073709551615"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.goal);
+    Resources::ClearCache();
+    Log::Clear();
+    Write("Levels/L.json", std::string(R"({"type": "Level", "goal": )") + c.goal + "}");
+    std::shared_ptr<Level> level = Resources::Load<Level>("Levels/L");
+    ASSERT_EQ(level != nullptr, c.read.has_value());
+    if (level) EXPECT_EQ(level->goal, *c.read);
+    EXPECT_TRUE(Log::Contains(c.message));
+  }
+}
+
 TEST_F(SceneLoadingTest, MalformedContentIsReportedWithFileAndPathAndNothingLoads) {
   struct Case {
     const char* scene;
@@ -232,6 +263,15 @@ TEST_F(SceneLoadingTest, MalformedContentIsReportedWithFileAndPathAndNothingLoad
        "at /objects/0/components/0/cout: expected a field of Sample, got 'cout'"},
       {R"({"objects": [{"name": "A", "components": [{"type": "Sample", "count": "three"}]}]})",
        "at /objects/0/components/0/count: expected a whole number"},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Sample", "numbers": [1, 99999999999]}]}]})",
+       "at /objects/0/components/0/numbers/1: expected a whole number from -2147483648 to "
+       "2147483647, got 99999999999"},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Sample", "speed": 1e39}]}]})",
+       "at /objects/0/components/0/speed: expected a number within float range"},
+      {R"({"objects": [{"name": "A", "transform": {"position": [1e39, 0]}}]})",
+       "at /objects/0/transform/position: expected [x, y] or [x, y, z]"},
+      {R"({"objects": [{"name": "A", "transform": {"rotation": -1e39}}]})",
+       "at /objects/0/transform/rotation: expected a number within float range"},
       {R"({"objects": [{"name": "A", "components": [{"type": "Sample", "other": "Ghost"}]}]})",
        "at /objects/0/components/0/other: expected a path to an existing object, got 'Ghost'"},
       {R"({"objects": [{"name": "A", "components": [{"type": "Sample", "mood": "Angry"}]}]})",

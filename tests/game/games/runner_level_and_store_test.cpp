@@ -2,6 +2,7 @@
 // its leaf store in the save file "PlayerData".
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -136,7 +137,10 @@ TEST_F(LeafStoreTest, SavedLeavesAreTheRecordStreamByteForByte) {
 TEST_F(LeafStoreTest, ADamagedSaveGivesAFreshRecordAndIsReplacedWhole) {
   std::filesystem::create_directories(dataDir());
   const std::string other = engine::WriteSingleInt32Class("_eLanguage", "value__", 2, "x");
-  for (const std::string& damaged : {Stream(9).substr(0, 40), other, std::string(300, '\x7f')}) {
+  const std::string negative =
+      engine::WriteSingleInt32Class("Runner_PlayerData", "Folhas", INT32_MIN, "x");
+  for (const std::string& damaged :
+       {Stream(9).substr(0, 40), other, negative, std::string(300, '\x7f')}) {
     { std::ofstream(File(), std::ios::binary | std::ios::trunc) << damaged; }
     Log::Clear();
     Store();
