@@ -30,6 +30,10 @@ bool ReadFloat(const json& j, const char* key, float& out, LoadContext& c) {
     c.Error("expected a number");
     return false;
   }
+  if (!FitsFloat(j[key])) {
+    c.Error(kBeyondFloat);
+    return false;
+  }
   out = j[key].get<float>();
   return true;
 }
@@ -83,7 +87,8 @@ std::vector<RigKey> ReadKeys(const json& list, KeyForm form, const RigSlot* slot
       continue;
     }
     RigKey key;
-    if (k.contains("time") && (!k["time"].is_number() || k["time"].get<float>() < 0)) {
+    if (k.contains("time") &&
+        (!k["time"].is_number() || !FitsFloat(k["time"]) || k["time"].get<float>() < 0)) {
       LoadContext::Scope atTime(c, "time");
       c.Error("expected a time in seconds, 0 or more");
       continue;
@@ -365,12 +370,19 @@ void ReadAnimation(const std::string& name, const json& a, Rig& rig, LoadContext
                      [](const RigEvent& x, const RigEvent& y) { return x.time < y.time; });
   }
   anim.duration = last;
+  LoadContext::Scope atDuration(c, "duration");
   if (a.contains("duration")) {
-    LoadContext::Scope atDuration(c, "duration");
-    if (!a["duration"].is_number() || a["duration"].get<float>() <= 0)
+    if (!a["duration"].is_number() || !FitsFloat(a["duration"]) || a["duration"].get<float>() <= 0)
       c.Error("expected a duration in seconds, more than 0");
     else
       anim.duration = a["duration"].get<float>();
+  }
+  // A play far shorter than a frame would loop thousands of times a frame.
+  if (anim.duration > 0 && anim.duration < kShortestRigAnimation) {
+    c.Warning("expected a duration of at least " +
+              std::to_string(std::lround(kShortestRigAnimation * 1000)) +
+              " ms; the animation lasts that long");
+    anim.duration = kShortestRigAnimation;
   }
   rig.animations.push_back(std::move(anim));
 }

@@ -102,6 +102,10 @@ struct RigEvent {
   std::string name;
 };
 
+/// Shortest play an animation may last, in seconds: content asking for less
+/// is given this much, with a message.
+inline constexpr float kShortestRigAnimation = 0.001f;
+
 struct RigAnimation {
   std::string name;
   float duration = 0;  ///< seconds; the last key when not given

@@ -11,6 +11,9 @@ namespace {
 
 // More tracks than any character needs; a larger index is a caller's mistake.
 constexpr int kMaxTracks = 16;
+// Loops of one entry whose events fire in one step; a longer step (a frame
+// of several seconds) skips the events of the loops before these.
+constexpr int kMostLoopsFiredPerStep = 16;
 
 float LocalTime(const TrackEntry& e) {
   float d = e.duration();
@@ -227,12 +230,18 @@ void RigAnimationState::FireEvents(int trackIndex, const TrackEntry& e, float be
     return;
   }
   // Loop by loop: events at [before, after), a completion at each loop's end.
-  for (float loopStart = std::floor(before / d) * d; loopStart < after; loopStart += d) {
+  // Loops are counted, not summed (a sum of short loops can stop growing), and
+  // a step over more loops than anyone could see fires only the last few.
+  double first = std::floor(static_cast<double>(before) / d);
+  double last = std::floor(static_cast<double>(after) / d);
+  first = std::max(first, last - (kMostLoopsFiredPerStep - 1));
+  for (int i = 0; i < kMostLoopsFiredPerStep && first + i <= last; ++i) {
+    double loopStart = (first + i) * d;
     for (const RigEvent& ev : e.animation->events) {
-      float at = loopStart + ev.time;
+      double at = loopStart + ev.time;
       if (at >= before && at < after) pending_.push_back({trackIndex, true, ev.name});
     }
-    float end = loopStart + d;
+    double end = loopStart + d;
     if (end > before && end <= after) pending_.push_back({trackIndex, false, e.name});
   }
 }

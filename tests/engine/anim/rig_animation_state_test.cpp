@@ -7,6 +7,7 @@
 
 #include "engine/anim/rig.h"
 #include "engine/anim/rig_animation_state.h"
+#include "engine/content/load_context.h"
 #include "engine/content/resources.h"
 #include "engine/core/log.h"
 #include "tests/engine/anim/rig_fixture.h"
@@ -141,6 +142,45 @@ TEST_F(RigAnimationStateTest, EventsAndCompletionsFireOncePerPlay) {
   state_->onEvent = [&](int, const std::string&) { state_->SetAnimation(2, "idle", true); };
   state_->Update(1);
   EXPECT_EQ(state_->CurrentName(2), "idle");
+}
+
+// A loop far shorter than a frame once added a completion per loop until
+// memory ran out: it lasts a millisecond at least, and one step fires the
+// events of a few loops, however long the step.
+TEST_F(RigAnimationStateTest, ShortLoopsAndLongStepsFireABoundedNumberOfEvents) {
+  const struct {
+    const char* duration;
+    float step;
+    float lasts;
+  } cases[] = {
+      {"1e-30", 1.0f / 60, kShortestRigAnimation},
+      {"1e-6", 1.0f / 60, kShortestRigAnimation},
+      {"1", 1e7f, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.duration);
+    Log::Clear();
+    LoadContext context("rigs/short.rig.json");
+    std::shared_ptr<Rig> rig = Rig::Parse(
+        std::string(R"({"bones": [{"name": "root"}], "animations": {"spin": {"duration": )") +
+            c.duration + R"(, "events": [{"time": 0, "name": "tick"}]}}})",
+        "rigs/short", context);
+    ASSERT_NE(rig, nullptr);
+    EXPECT_FLOAT_EQ(rig->FindAnimation("spin")->duration, c.lasts);
+    const bool clamped = Log::Contains(
+        "rigs/short.rig.json: at /animations/spin/duration: expected a duration of at least 1 ms");
+    EXPECT_EQ(clamped, c.lasts == kShortestRigAnimation);
+    RigAnimationState state(rig);
+    int heard = 0;
+    state.onEvent = [&](int, const std::string&) { ++heard; };
+    state.onComplete = [&](int, const std::string&) { ++heard; };
+    state.SetAnimation(0, "spin", true);
+    for (int frame = 0; frame < 600; ++frame) {
+      heard = 0;
+      state.Update(c.step);
+      EXPECT_LE(heard, 32) << "frame " << frame;
+    }
+  }
 }
 
 TEST_F(RigAnimationStateTest, PosesKeysOverTheRestPoseWithSteppedKeysAndPictureSwaps) {

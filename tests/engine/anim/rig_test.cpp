@@ -64,6 +64,8 @@ TEST_F(RigTest, MalformedRigsAreRefusedWithThePathOfTheFault) {
        "at /bones/1/name: expected a bone name not used before"},
       {R"({"bones": [{"name": "root"}, {"name": "arm"}]})", "at /bones/1: expected a \"parent\""},
       {R"({"bones": [{"name": "root", "x": "left"}]})", "at /bones/0/x: expected a number"},
+      {R"({"bones": [{"name": "root", "x": 1e39}]})",
+       "at /bones/0/x: expected a number within float range"},
       {R"({"bones": [{"name": "root"}], "slots": [{"name": "s", "bone": "arm"}]})",
        "at /slots/0/bone: expected the name of one of the rig's bones"},
       {R"({"bones": [{"name": "root"}], "slots": [{"name": "s", "bone": "root", "attachments": [{"name": "a"}]}]})",
