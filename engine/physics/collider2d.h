@@ -57,6 +57,7 @@ class Collider2D : public Component {
   b2Body* ownBody_ = nullptr;  // the static body of a collider without a Rigidbody2D
   bool inWorld_ = false;
   bool warnedSize_ = false;
+  bool warnedReach_ = false;  // a value beyond the world's reach was told once
   // What the fixture was built from; a difference rebuilds or reshapes it.
   struct Built {
     Handle rigidbody;

@@ -13,6 +13,7 @@
 #include "engine/physics/collider2d.h"
 #include "engine/physics/contact_listener.h"
 #include "engine/physics/rigidbody2d.h"
+#include "engine/physics/world_reach.h"
 
 namespace engine {
 namespace {
@@ -366,13 +367,22 @@ void PhysicsWorld::Sync() {
       continue;
     }
     Transform& t = rb->transform();
-    Vec2 position = t.position().xy();
-    float rotation = t.rotationZ();
+    WorldReach reach(*rb, rb->warnedReach_);
+    // An object out of reach is brought within it, so it and its body agree.
+    const Vec2 position = reach.Within(t.position().xy(), "a position");
+    const float rotation = reach.Within(t.rotationZ(), "a rotation");
+    if (!(position == t.position().xy())) t.SetPosition({position.x, position.y, t.position().z});
+    if (rotation != t.rotationZ()) t.SetRotationZ(rotation);
+    const b2Vec2 placed = ToB2(position);
+    const float angle = rotation * kDegToRad;
+    rb->gravityScale = reach.Within(rb->gravityScale, "a gravity scale");
+    rb->linearDrag = reach.Clamp(rb->linearDrag, 0, kWorldReach, 0, "a linear drag");
+    rb->angularDrag = reach.Clamp(rb->angularDrag, 0, kWorldReach, 0, "an angular drag");
     if (!rb->body_) {
       b2BodyDef def;
       def.type = ToB2(rb->bodyType);
-      def.position = ToB2(position);
-      def.angle = rotation * kDegToRad;
+      def.position = placed;
+      def.angle = angle;
       def.linearVelocity = ToB2(rb->pendingVelocity_);
       def.angularVelocity = rb->pendingAngularVelocity_;
       def.gravityScale = rb->gravityScale;
@@ -395,7 +405,7 @@ void PhysicsWorld::Sync() {
     }
     b2Body* body = rb->body_;
     if (!(position == rb->seenPosition_) || rotation != rb->seenRotation_) {
-      body->SetTransform(ToB2(position), rotation * kDegToRad);
+      body->SetTransform(placed, angle);
       WakeWithNeighbours(body);
       rb->seenPosition_ = position;
       rb->seenRotation_ = rotation;
@@ -457,8 +467,9 @@ void PhysicsWorld::Sync() {
     Collider2D::Built want;
     want.rigidbody = rb ? rb->handle() : Handle{};
     want.kind = shape.kind;
-    want.center = rel.Apply(c->offset);
-    want.angle = std::atan2(rel.b, rel.a);
+    WorldReach reach(*c, c->warnedReach_);
+    want.center = reach.Within(rel.Apply(c->offset), "an offset");
+    want.angle = reach.Within(std::atan2(rel.b, rel.a), "a rotation");
     float sx = std::sqrt(rel.a * rel.a + rel.b * rel.b);
     float sy = std::sqrt(rel.c * rel.c + rel.d * rel.d);
     bool badSize = shape.kind == Collider2D::Shape::Kind::Box
@@ -468,17 +479,23 @@ void PhysicsWorld::Sync() {
       Log::Warning(c->TypeName() + ": the size must be positive; a tiny shape is used", c);
       c->warnedSize_ = true;
     }
-    want.halfSize = {std::max(shape.size.x * 0.5f * sx, kSmallestHalfSize),
-                     std::max(shape.size.y * 0.5f * sy, kSmallestHalfSize)};
-    want.radius = std::max(shape.radius * std::max(sx, sy), kSmallestHalfSize);
+    auto size = [&reach](float half) {
+      return reach.Clamp(half, kSmallestHalfSize, kWorldReach, kSmallestHalfSize, "a size");
+    };
+    want.halfSize = {size(std::max(shape.size.x * 0.5f * sx, kSmallestHalfSize)),
+                     size(std::max(shape.size.y * 0.5f * sy, kSmallestHalfSize))};
+    want.radius = size(std::max(shape.radius * std::max(sx, sy), kSmallestHalfSize));
     want.isTrigger = c->isTrigger;
-    want.density = std::max(c->density, 0.0f);
-    want.friction = std::max(c->friction, 0.0f);
-    want.bounciness = std::max(c->bounciness, 0.0f);
+    want.density = reach.Clamp(c->density, 0, kWorldReach, 0, "a density");
+    want.friction = reach.Clamp(c->friction, 0, kWorldReach, 0, "a friction");
+    want.bounciness = reach.Clamp(c->bounciness, 0, kWorldReach, 0, "a bounciness");
 
     Transform& t = object.transform();
-    Vec2 position = t.position().xy();
-    float rotation = t.rotationZ();
+    const Vec2 position = t.position().xy();
+    const float rotation = t.rotationZ();
+    // Only a collider without a body is placed by its own object.
+    const b2Vec2 placed = rb ? b2Vec2(0, 0) : ToB2(reach.Within(position, "a position"));
+    const float angle = rb ? 0 : reach.Within(rotation, "a rotation") * kDegToRad;
 
     if (c->fixture_ && !(c->built_.rigidbody == want.rigidbody)) {
       // Moves to another body (or loses its body): rebuilt from scratch.
@@ -508,8 +525,8 @@ void PhysicsWorld::Sync() {
       } else {
         b2BodyDef def;
         def.type = b2_staticBody;
-        def.position = ToB2(position);
-        def.angle = rotation * kDegToRad;
+        def.position = placed;
+        def.angle = angle;
         def.userData.pointer = Pack(object.handle());
         body = c->ownBody_ = m.world.CreateBody(&def);
         c->seenPosition_ = position;
@@ -558,7 +575,7 @@ void PhysicsWorld::Sync() {
     if (had.bounciness != want.bounciness) f->SetRestitution(want.bounciness);
     had = want;
     if (c->ownBody_ && (!(position == c->seenPosition_) || rotation != c->seenRotation_)) {
-      c->ownBody_->SetTransform(ToB2(position), rotation * kDegToRad);
+      c->ownBody_->SetTransform(placed, angle);
       WakeWithNeighbours(c->ownBody_);
       c->seenPosition_ = position;
       c->seenRotation_ = rotation;
@@ -580,7 +597,7 @@ void PhysicsWorld::Sync() {
       continue;
     }
     rb->appliedMass_ = rb->mass;
-    float wanted = rb->mass;
+    float wanted = WorldReach(*rb, rb->warnedReach_).Within(rb->mass, "a mass");
     if (!(wanted > 0)) {
       if (!rb->warnedMass_)
         Log::Warning("Rigidbody2D: the mass must be positive; 0.0001 is used", rb);
@@ -753,10 +770,17 @@ class AreaCollector : public b2QueryCallback {
   std::function<bool(b2Fixture*)> accept_;
 };
 
+// Nothing lies beyond the world's reach (every body is placed within it), and
+// Box2D asserts on a query it cannot compute.
+bool InReach(Vec2 v) {
+  return std::fabs(v.x) <= kWorldReach && std::fabs(v.y) <= kWorldReach;  // false for NaN
+}
+
 }  // namespace
 
 std::vector<Collider2D*> PhysicsWorld::OverlapPointAll(Vec2 point) {
   Sync();
+  if (!InReach(point)) return {};
   b2Vec2 p = ToB2(point);
   b2AABB box;
   box.lowerBound = p - b2Vec2(1e-4f, 1e-4f);
@@ -770,7 +794,8 @@ std::vector<Collider2D*> PhysicsWorld::OverlapPointAll(Vec2 point) {
 
 std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(Vec2 center, float radius) {
   Sync();
-  if (!(radius >= 0)) return {};
+  if (!(radius >= 0) || !InReach(center)) return {};
+  radius = std::min(radius, 2 * kWorldReach);
   b2CircleShape circle;
   circle.m_radius = radius;
   b2Transform at(ToB2(center), b2Rot(0));
@@ -789,7 +814,8 @@ std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(Vec2 center, float radiu
 std::vector<RaycastHit2D> PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, float distance) {
   std::vector<RaycastHit2D> hits;
   Vec2 d = direction.Normalized();
-  if (d == Vec2{} || !(distance >= 0)) return hits;  // also rejects NaN
+  if (d == Vec2{} || !InReach(d) || !(distance >= 0) || !InReach(origin))
+    return hits;  // also rejects NaN
   float length = std::min(distance, kFarAway);
   for (Collider2D* c : OverlapPointAll(origin)) hits.push_back({c, origin, -d, 0, 0});
   if (length <= 0) return hits;

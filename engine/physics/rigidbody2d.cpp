@@ -5,6 +5,7 @@
 #include "engine/content/registry.h"
 #include "engine/core/scene_object.h"
 #include "engine/physics/physics_world.h"
+#include "engine/physics/world_reach.h"
 
 namespace engine {
 
@@ -34,6 +35,7 @@ Vec2 Rigidbody2D::velocity() const {
 }
 
 void Rigidbody2D::SetVelocity(Vec2 v) {
+  v = WorldReach(*this, warnedReach_).Within(v, "a velocity");
   pendingVelocity_ = v;
   if (body_) body_->SetLinearVelocity({v.x, v.y});
 }
@@ -43,7 +45,8 @@ float Rigidbody2D::angularVelocity() const {
 }
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
-  pendingAngularVelocity_ = degreesPerSecond * kDegToRad;
+  pendingAngularVelocity_ =
+      WorldReach(*this, warnedReach_).Within(degreesPerSecond, "an angular velocity") * kDegToRad;
   if (body_) body_->SetAngularVelocity(pendingAngularVelocity_);
 }
 
@@ -51,6 +54,7 @@ void Rigidbody2D::AddForce(Vec2 force, ForceMode2D mode) {
   // A body switched on since the last step is made now, so the force is not lost.
   if (inWorld_ && !body_) PhysicsWorld::Current().Sync();
   if (!body_) return;
+  force = WorldReach(*this, warnedReach_).Within(force, "a force");
   if (mode == ForceMode2D::Impulse)
     body_->ApplyLinearImpulseToCenter({force.x, force.y}, true);
   else
@@ -60,6 +64,7 @@ void Rigidbody2D::AddForce(Vec2 force, ForceMode2D mode) {
 void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
   if (inWorld_ && !body_) PhysicsWorld::Current().Sync();
   if (!body_) return;
+  torque = WorldReach(*this, warnedReach_).Within(torque, "a torque");
   if (mode == ForceMode2D::Impulse)
     body_->ApplyAngularImpulse(torque, true);
   else

@@ -79,6 +79,7 @@ class Rigidbody2D : public Component {
   bool appliedFreezeRotation_ = false;
   bool massDirty_ = true;
   bool warnedMass_ = false;
+  bool warnedReach_ = false;  // a value beyond the world's reach was told once
   // The object's pose as read back after the world last wrote or saw it:
   // a different pose means code moved the object.
   Vec2 seenPosition_;

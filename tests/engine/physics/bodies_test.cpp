@@ -3,9 +3,12 @@
 // time, and objects and bodies keeping each other in step.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/log.h"
+#include "engine/physics/world_reach.h"
 #include "tests/engine/physics/physics_fixture.h"
 
 using namespace engine;
@@ -225,3 +228,43 @@ TEST_F(PhysicsTest, ANonPositiveSizeIsLoggedAndGetsATinyShape) {
 }
 
 }  // namespace
+
+// Box2D asserts on a value it cannot hold: every value the world is handed is
+// brought within its reach first, with one message per component, and the
+// queries answer nothing for places out of reach.
+TEST_F(PhysicsTest, ValuesBeyondTheWorldsReachAreBroughtWithinItAndNeverAbort) {
+  const float inf = std::numeric_limits<float>::infinity();
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  SceneObject& far = Make("Far", {3e38f, -3e38f});
+  auto& farBody = far.AddComponent<Rigidbody2D>();
+  farBody.linearDrag = -5;
+  Circle(far, 0.5f);
+  SceneObject& wild = Make("Wild", {0, 0});
+  auto& wildBody = wild.AddComponent<Rigidbody2D>();
+  wildBody.mass = inf;
+  Box(wild, {1e30f, 1});
+  SceneObject& lost = Make("Lost", {nan, 1});
+  Circle(lost, inf);
+  Steps(1);
+  wildBody.SetVelocity({nan, inf});
+  wildBody.AddForce({-inf, 0});
+  wildBody.AddTorque(nan);
+  Steps(3);
+  EXPECT_NEAR(far.transform().position().x, kWorldReach, 1);
+  EXPECT_TRUE(std::isfinite(far.transform().position().y));
+  EXPECT_TRUE(std::isfinite(wild.transform().position().x));
+  EXPECT_TRUE(std::isfinite(wildBody.velocity().x));
+  for (const char* name : {"Far", "Wild", "Lost"}) {
+    const auto& entries = Log::Entries();
+    EXPECT_TRUE(std::any_of(entries.begin(), entries.end(), [&](const LogEntry& e) {
+      return e.context == name;
+    })) << name;
+  }
+  EXPECT_EQ(Log::Count("beyond what the physics world takes"), 4) << "once per component";
+
+  EXPECT_TRUE(Physics2D::OverlapCircleAll({nan, 0}, 1).empty());
+  EXPECT_TRUE(Physics2D::OverlapCircleAll({1e38f, 0}, inf).empty());
+  EXPECT_EQ(Physics2D::OverlapPoint({inf, inf}), nullptr);
+  EXPECT_TRUE(Physics2D::RaycastAll({1e38f, 0}, {1, 0}, 10).empty());
+  EXPECT_TRUE(Physics2D::RaycastAll({0, 0}, {nan, 1}, 10).empty());
+}
