@@ -19,8 +19,10 @@ bool IsSpace(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
-// The value of attribute `name` inside the element text `tag`.
+// The value of attribute `name` inside the element text `tag`; the last one
+// when it is given twice, as the rasteriser takes it.
 std::optional<std::string_view> Attribute(std::string_view tag, std::string_view name) {
+  std::optional<std::string_view> found;
   for (std::size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
     if (at == 0 || !IsSpace(tag[at - 1])) continue;
     std::size_t pos = at + name.size();
@@ -30,42 +32,30 @@ std::optional<std::string_view> Attribute(std::string_view tag, std::string_view
     while (pos < tag.size() && IsSpace(tag[pos])) ++pos;
     if (pos >= tag.size() || (tag[pos] != '"' && tag[pos] != '\'')) continue;
     std::size_t end = tag.find(tag[pos], pos + 1);
-    if (end == std::string_view::npos) return std::nullopt;
-    return tag.substr(pos + 1, end - pos - 1);
+    if (end == std::string_view::npos) break;
+    found = tag.substr(pos + 1, end - pos - 1);
   }
-  return std::nullopt;
+  return found;
 }
 
-// A length in pixels at 96 dots per inch; a percentage is of `whole`.
-std::optional<double> Length(std::string_view text, double whole) {
+// A side in pixels as the rasteriser reads it, at 96 dots per inch: 0 for a
+// unit it does not turn into pixels (em, ex, a percentage) or for no number,
+// which has it take the viewBox's side instead; negative is left negative.
+double RasterLength(std::string_view text) {
   std::string value(text);
   char* end = nullptr;
   double number = std::strtod(value.c_str(), &end);
-  if (end == value.c_str() || !std::isfinite(number)) return std::nullopt;
+  if (end == value.c_str() || !std::isfinite(number)) return 0;
   std::string_view unit(end);
+  while (!unit.empty() && IsSpace(unit.front())) unit.remove_prefix(1);
   while (!unit.empty() && IsSpace(unit.back())) unit.remove_suffix(1);
-  double scale = 1;
-  if (unit.empty() || unit == "px")
-    scale = 1;
-  else if (unit == "pt")
-    scale = 96.0 / 72.0;
-  else if (unit == "pc")
-    scale = 16;
-  else if (unit == "mm")
-    scale = 96.0 / 25.4;
-  else if (unit == "cm")
-    scale = 96.0 / 2.54;
-  else if (unit == "in")
-    scale = 96;
-  else if (unit == "em")
-    scale = 16;
-  else if (unit == "ex")
-    scale = 8;
-  else if (unit == "%")
-    scale = whole / 100.0;
-  else
-    return std::nullopt;
-  return std::fabs(number * scale);
+  if (unit.empty() || unit == "px") return number;
+  if (unit == "pt") return number * 96.0 / 72.0;
+  if (unit == "pc") return number * 16;
+  if (unit == "mm") return number * 96.0 / 25.4;
+  if (unit == "cm") return number * 96.0 / 2.54;
+  if (unit == "in") return number * 96;
+  return 0;
 }
 
 // Every chunk, with its checksum, lies inside the file, up to the end chunk.
@@ -117,21 +107,6 @@ std::optional<SvgRoot> ReadSvgRoot(std::string_view bytes) {
   return root;
 }
 
-// A length given in pixels (unit "px" or none); nothing for another unit.
-std::optional<double> Pixels(std::string_view text) {
-  auto trim = [&text] {
-    while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
-  };
-  trim();
-  if (text.size() >= 2 && text.substr(text.size() - 2) == "px") text.remove_suffix(2);
-  trim();
-  std::string value(text);
-  char* end = nullptr;
-  double number = std::strtod(value.c_str(), &end);
-  if (end == value.c_str() || *end != '\0' || !std::isfinite(number)) return std::nullopt;
-  return number;
-}
-
 }  // namespace
 
 std::optional<DeclaredSize> PngSize(std::string_view bytes) {
@@ -146,22 +121,11 @@ std::optional<DeclaredSize> PngSize(std::string_view bytes) {
 std::optional<DeclaredSize> SvgSize(std::string_view bytes) {
   std::optional<SvgRoot> root = ReadSvgRoot(bytes);
   if (!root) return std::nullopt;
-  DeclaredSize box = root->box.value_or(DeclaredSize{});
-  std::optional<double> w = root->width ? Length(*root->width, box.width) : std::nullopt;
-  std::optional<double> h = root->height ? Length(*root->height, box.height) : std::nullopt;
-  if (w && h) return DeclaredSize{*w, *h};
-  if (root->box) return DeclaredSize{w.value_or(box.width), h.value_or(box.height)};
-  return std::nullopt;
-}
-
-std::optional<DeclaredSize> SvgPixelSize(std::string_view bytes) {
-  std::optional<SvgRoot> root = ReadSvgRoot(bytes);
-  if (!root) return std::nullopt;
-  // The rasteriser takes a side the root leaves out from the viewBox.
   auto side = [](const std::optional<std::string_view>& attribute,
                  std::optional<double> fromBox) -> std::optional<double> {
-    if (!attribute) return fromBox;
-    return Pixels(*attribute);
+    double length = attribute ? RasterLength(*attribute) : 0;
+    if (length == 0) return fromBox;
+    return length;
   };
   std::optional<double> w =
       side(root->width, root->box ? std::optional(root->box->width) : std::nullopt);
@@ -169,6 +133,11 @@ std::optional<DeclaredSize> SvgPixelSize(std::string_view bytes) {
       side(root->height, root->box ? std::optional(root->box->height) : std::nullopt);
   if (!w || !h || !(*w > 0) || !(*h > 0)) return std::nullopt;
   return DeclaredSize{*w, *h};
+}
+
+bool RasterFits(double width, double height) {
+  return width <= kMaxPictureSide && height <= kMaxPictureSide &&
+         width * height <= kMaxPicturePixels;
 }
 
 std::optional<std::string> PictureHeaderProblem(std::string_view bytes, bool isSvg) {
@@ -180,8 +149,7 @@ std::optional<std::string> PictureHeaderProblem(std::string_view bytes, bool isS
   auto whole = [](double v) {
     return std::to_string(static_cast<long long>(std::ceil(std::min(v, 1e15))));
   };
-  if (!(size->width <= kMaxPictureSide && size->height <= kMaxPictureSide &&
-        size->width * size->height <= kMaxPicturePixels))
+  if (!RasterFits(size->width, size->height))
     return "it declares " + whole(size->width) + " x " + whole(size->height) +
            " pixels, more than the " + whole(kMaxPictureSide) + " per side and " +
            whole(kMaxPicturePixels) + " in all a picture may have";

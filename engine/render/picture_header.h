@@ -20,15 +20,15 @@ inline constexpr double kMaxPicturePixels = 4096.0 * 4096.0;
 
 /// A PNG's size from its header (nullopt when the bytes are not a PNG header).
 [[nodiscard]] std::optional<DeclaredSize> PngSize(std::string_view bytes);
-/// An SVG's size from its root element: width and height (px, pt, pc, mm, cm,
-/// in, em, ex), else the viewBox (nullopt when it declares neither).
+/// An SVG's natural size in pixels as the rasteriser reads it from the root
+/// element: width and height in px, pt, pc, mm, cm or in (at 96 dots per
+/// inch), a side left out, zero or in another unit (em, ex, a percentage)
+/// taken from the viewBox. Nothing when a side has no positive size.
 [[nodiscard]] std::optional<DeclaredSize> SvgSize(std::string_view bytes);
 
-/// An SVG's natural size in pixels as the rasteriser reads it: width and
-/// height in px or without a unit, a side left out taken from the viewBox.
-/// Nothing when another unit or a percentage (read differently by the
-/// rasteriser) or no positive size leaves it to decoding.
-[[nodiscard]] std::optional<DeclaredSize> SvgPixelSize(std::string_view bytes);
+/// Largest raster a picture is drawn at, each side and in all (the declared
+/// bounds: a picture is never rasterised larger than it may declare).
+[[nodiscard]] bool RasterFits(double width, double height);
 
 /// Why the picture must not be decoded, or nullopt when it may be: too large
 /// a declared size, no declared size, a format other than PNG and SVG, or a

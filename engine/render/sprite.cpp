@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <optional>
@@ -15,6 +16,10 @@ namespace engine {
 namespace {
 
 std::atomic<uint64_t> nextPictureId{1};
+
+// A side asked for beyond any the texture cache would make (it caps them far
+// lower); only keeps the conversion to int in range.
+constexpr double kMostPicturePixelsAsked = 1 << 24;
 
 SDL_Surface* ToRgba(SDL_Surface* surface) {
   if (!surface) return nullptr;
@@ -52,19 +57,16 @@ std::shared_ptr<Picture> Picture::FromBytes(const std::string& bytes, const std:
   picture->path_ = path;
   picture->id_ = nextPictureId++;
   if (vector) {
+    // Its size is the one the header check passed, read as the rasteriser
+    // reads it; it is never rasterised but at a drawn size within the bounds.
+    SDL_RWclose(rw);
+    std::optional<DeclaredSize> size = SvgSize(bytes);
     picture->svg_ = bytes;
-    if (std::optional<DeclaredSize> size = SvgPixelSize(bytes)) {
-      SDL_RWclose(rw);
-      picture->width_ = static_cast<int>(std::ceil(size->width));
-      picture->height_ = static_cast<int>(std::ceil(size->height));
-      return picture;
-    }
-    // Units the header cannot turn into pixels the way the rasteriser does:
-    // one raster at the natural size tells it.
-    Log::Info("The picture '" + path +
-              "' gives its size in other units than pixels: it is rasterised once to learn it");
+    picture->width_ = static_cast<int>(std::ceil(size->width));
+    picture->height_ = static_cast<int>(std::ceil(size->height));
+    return picture;
   }
-  SDL_Surface* surface = ToRgba(vector ? IMG_LoadSVG_RW(rw) : IMG_Load_RW(rw, 0));
+  SDL_Surface* surface = ToRgba(IMG_Load_RW(rw, 0));
   SDL_RWclose(rw);
   if (!surface) {
     Log::Error("The picture '" + path + "' could not be decoded: " + IMG_GetError());
@@ -72,10 +74,7 @@ std::shared_ptr<Picture> Picture::FromBytes(const std::string& bytes, const std:
   }
   picture->width_ = surface->w;
   picture->height_ = surface->h;
-  if (vector)
-    SDL_FreeSurface(surface);
-  else
-    picture->surface_ = surface;
+  picture->surface_ = surface;
   return picture;
 }
 
@@ -98,6 +97,9 @@ SDL_Surface* Picture::Rasterize(int width, int height, std::string* whyNot) cons
   };
   if (!isVector()) return fail("it is not a vector picture");
   if (width <= 0 || height <= 0) return fail("nothing to draw at that size");
+  if (!RasterFits(width, height))
+    return fail("it would be rasterised at " + std::to_string(width) + " x " +
+                std::to_string(height) + " pixels, more than a picture may have");
   if (failed_) return fail("it could not be rasterised before");
   SDL_RWops* rw = SDL_RWFromConstMem(svg_.data(), static_cast<int>(svg_.size()));
   if (!rw) return fail(SDL_GetError());
@@ -135,13 +137,18 @@ Rect Sprite::uvRect() const {
 }
 
 std::pair<int, int> Sprite::PicturePixelsFor(Vec2 shown) const {
-  float sx = 1.0f, sy = 1.0f;
+  // In double and clamped before the cast: a sprite a millionth of a pixel
+  // wide, or a size beyond float range, would not fit an int.
+  double sx = 1, sy = 1;
   if (picture_) {
-    if (rect_.width > 0) sx = static_cast<float>(picture_->width()) / rect_.width;
-    if (rect_.height > 0) sy = static_cast<float>(picture_->height()) / rect_.height;
+    if (rect_.width > 0) sx = picture_->width() / static_cast<double>(rect_.width);
+    if (rect_.height > 0) sy = picture_->height() / static_cast<double>(rect_.height);
   }
-  return {static_cast<int>(std::ceil(std::fabs(shown.x) * sx)),
-          static_cast<int>(std::ceil(std::fabs(shown.y) * sy))};
+  auto pixels = [](float shownSide, double scale) {
+    double v = std::ceil(std::fabs(static_cast<double>(shownSide)) * scale);
+    return std::isnan(v) ? 0 : static_cast<int>(std::min(v, kMostPicturePixelsAsked));
+  };
+  return {pixels(shown.x, sx), pixels(shown.y, sy)};
 }
 
 void Sprite::RegisterLoader() {

@@ -4,7 +4,8 @@
 //   {"type": "SpriteSheet", "picture": "pictures/icons",
 //    "sprites": {"star": [0, 0, 64, 64], "heart": [64, 0, 64, 64]}}
 // Rectangles are [x, y, width, height] in pixels of the picture, from its
-// top-left corner.
+// top-left corner. A sheet holds at most kMostSprites; rectangles reaching
+// outside the picture are cut to it, and those outside it left out.
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -17,6 +18,9 @@
 namespace engine {
 
 class Sprite;
+
+/// More sprites than any sheet of icons needs; the rest are not read.
+inline constexpr std::size_t kMostSprites = 1024;
 
 struct SpriteFrame {
   float x = 0, y = 0, width = 0, height = 0;
@@ -47,6 +51,10 @@ class SpriteSheet : public Record {
                                                     const std::string& sprite);
 
  private:
+  // Cuts the rectangles to the picture (one message for all); a sprite
+  // outside it would ask for a raster of an absurd size.
+  void FitFramesToPicture();
+
   mutable std::shared_ptr<Sprite> pictureSprite_;
   mutable bool pictureTried_ = false;
 };
@@ -57,7 +65,12 @@ struct FieldCodec<SpriteFrames> : PlainCopy<SpriteFrames> {
   static void Load(const nlohmann::json& j, SpriteFrames& out, LoadContext& c) {
     if (!j.is_object()) return c.Error("expected {\"name\": [x, y, width, height], ...}");
     out.clear();
+    if (j.size() > kMostSprites)
+      c.Warning("expected at most " + std::to_string(kMostSprites) + " sprites, got " +
+                std::to_string(j.size()) + "; the first " + std::to_string(kMostSprites) +
+                " by name are read");
     for (const auto& [name, value] : j.items()) {
+      if (out.size() == kMostSprites) break;
       LoadContext::Scope at(c, name);
       float v[4] = {0, 0, 0, 0};
       if (!ReadNumbers(value, v, 4, 4) || v[2] <= 0 || v[3] <= 0) {

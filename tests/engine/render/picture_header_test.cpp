@@ -2,6 +2,9 @@
 // header, with the file named, before any memory is taken for them.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
+#include <optional>
 #include <string>
 
 #include "engine/core/log.h"
@@ -60,52 +63,63 @@ TEST(PictureHeaderTest, HugePicturesAreRefusedNamingTheFile) {
   }
 }
 
-TEST(PictureHeaderTest, DeclaredSvgSizesFollowTheirUnits) {
-  const struct {
-    std::string attributes;
-    double width, height;
-  } cases[] = {
-      {R"(width="40" height="20" viewBox="0 0 400 200")", 40, 20},
-      {R"(width="1in" height="72pt")", 96, 96},
-      {R"(width = '50%' height="100%" viewBox="0,0,200,100")", 100, 100},
-      {R"(viewBox="0 0 300 150" stroke-width="9000")", 300, 150},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.attributes);
-    std::optional<DeclaredSize> size = SvgSize(Svg(c.attributes));
-    ASSERT_TRUE(size);
-    EXPECT_NEAR(size->width, c.width, 1e-9);
-    EXPECT_NEAR(size->height, c.height, 1e-9);
-  }
-  EXPECT_EQ(PictureHeaderProblem(PngFile(64, 32), false), std::nullopt);
-}
-
-// The natural size a vector picture keeps without being decoded: only what
-// the rasteriser reads the same way (pixels, or the viewBox for a side left
-// out); anything else is left to a decode.
-TEST(PictureHeaderTest, PixelSizesOfSvgsAreReadOnlyWhenTheyAreInPixels) {
+// An SVG's size is read as the rasteriser reads it (checked against the
+// bounds, and kept as the picture's size without decoding it): lengths at 96
+// dots per inch; a side left out, zero, or in em, ex or a percentage from the
+// viewBox; the last of a repeated attribute.
+TEST(PictureHeaderTest, SvgSizesAreReadAsTheRasteriserReadsThem) {
   const struct {
     std::string attributes;
     std::optional<DeclaredSize> size;
   } cases[] = {
       {R"(width="40" height="20" viewBox="0 0 400 200")", DeclaredSize{40, 20}},
       {R"(width="40.5px" height=" 20 px ")", DeclaredSize{40.5, 20}},
-      {R"(viewBox="0 0 300 150")", DeclaredSize{300, 150}},
+      {R"(width="1in" height="72pt")", DeclaredSize{96, 96}},
+      {R"(width="2.54cm" height="1pc")", DeclaredSize{96, 16}},
+      {R"(viewBox="0 0 300 150" stroke-width="9000")", DeclaredSize{300, 150}},
       {R"(width="100" viewBox="0 0 300 150")", DeclaredSize{100, 150}},
-      {R"(width="1in" height="72pt")", std::nullopt},
-      {R"(width="50%" height="100%" viewBox="0 0 200 100")", std::nullopt},
+      {R"(width = '50%' height="100%" viewBox="0,0,200,100")", DeclaredSize{200, 100}},
+      {R"(width="0.2%" height="0.2%" viewBox="0 0 33000 33000")", DeclaredSize{33000, 33000}},
+      {R"(width="10em" height="0" viewBox="0 0 30 20")", DeclaredSize{30, 20}},
+      {R"(width="10" height="10" width="30000")", DeclaredSize{30000, 10}},
+      {R"(width="-10" height="5" viewBox="0 0 10 20")", std::nullopt},
       {R"(width="100" height="0")", std::nullopt},
       {R"(width="100")", std::nullopt},
       {"", std::nullopt},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.attributes);
-    std::optional<DeclaredSize> size = SvgPixelSize(Svg(c.attributes));
+    std::optional<DeclaredSize> size = SvgSize(Svg(c.attributes));
     ASSERT_EQ(size.has_value(), c.size.has_value());
     if (!size) continue;
-    EXPECT_DOUBLE_EQ(size->width, c.size->width);
-    EXPECT_DOUBLE_EQ(size->height, c.size->height);
+    EXPECT_NEAR(size->width, c.size->width, 1e-9);
+    EXPECT_NEAR(size->height, c.size->height, 1e-9);
   }
+  EXPECT_EQ(PictureHeaderProblem(PngFile(64, 32), false), std::nullopt);
+}
+
+// A 122-byte SVG whose percentages passed the check as 66 pixels a side was
+// rasterised at its viewBox's 33,000 (4.4 GB); now it is refused, and a
+// picture is never rasterised beyond the bounds whatever size it is drawn at.
+TEST(PictureHeaderTest, NoPictureIsRasterisedBeyondTheBounds) {
+  Log::Clear();
+  EXPECT_EQ(Picture::FromBytes(Svg(R"(width="0.2%" height="0.2%" viewBox="0 0 33000 33000")"),
+                               "pictures/flag"),
+            nullptr);
+  EXPECT_TRUE(Log::Contains("declares 33000 x 33000 pixels"));
+  std::shared_ptr<Picture> tall = Picture::FromBytes(Svg(R"(width="1" height="8000")"), "tall");
+  ASSERT_NE(tall, nullptr);
+  std::string whyNot;
+  EXPECT_EQ(tall->Rasterize(16, 128000, &whyNot), nullptr);
+  EXPECT_NE(whyNot.find("more than a picture may have"), std::string::npos) << whyNot;
+  SDL_Surface* small = tall->Rasterize(4, 100, &whyNot);
+  ASSERT_NE(small, nullptr) << whyNot;
+  SDL_FreeSurface(small);
+  // The part of a picture a millionth of a pixel wide asks for a size an int holds.
+  Sprite sliver(tall, Rect{0, 0, 1e-6f, 1e-30f});
+  auto [width, height] = sliver.PicturePixelsFor({1e30f, 100});
+  EXPECT_GT(width, 0);
+  EXPECT_GT(height, 0);
 }
 
 }  // namespace

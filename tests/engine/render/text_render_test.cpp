@@ -309,6 +309,43 @@ TEST_F(TextRenderTest, LabelsAndSheetsLoadFromContent) {
   EXPECT_EQ(sheet->Find("blue"), nullptr);
 }
 
+// Rectangles reaching outside the picture are cut to it, those outside it (or
+// thinner than a pixel) left out, and a sheet of thousands is read only so
+// far, each sheet with one message; drawing them asks for no absurd raster.
+TEST_F(TextRenderTest, SpriteSheetFramesAreFittedToTheirPicture) {
+  auto* files = static_cast<OverlayFileSystem*>(Resources::files());
+  files->Set("sprite_sheets/odd.json",
+             R"({"type": "SpriteSheet", "picture": "pictures/icons", "sprites": {
+                 "inside": [0, 0, 64, 64], "over": [100, 32, 64, 64], "before": [-10, -5, 20, 20],
+                 "far": [500, 0, 10, 10], "thin": [10, 10, 1e-6, 10]}})");
+  std::string many = R"({"type": "SpriteSheet", "picture": "pictures/icons", "sprites": {)";
+  for (int i = 0; i < 10000; ++i)
+    many += (i ? "," : "") + ("\"s" + std::to_string(i) + "\": [0, 0, 8, 8]");
+  files->Set("sprite_sheets/many.json", many + "}}");
+  Resources::ClearCache();
+  Log::Clear();
+  std::shared_ptr<SpriteSheet> odd = SpriteSheet::Named("odd");
+  ASSERT_TRUE(odd);
+  EXPECT_EQ(*odd->Find("inside"), (SpriteFrame{0, 0, 64, 64}));
+  EXPECT_EQ(*odd->Find("over"), (SpriteFrame{100, 32, 28, 32}));
+  EXPECT_EQ(*odd->Find("before"), (SpriteFrame{0, 0, 10, 15}));
+  EXPECT_EQ(odd->Find("far"), nullptr);
+  EXPECT_EQ(odd->Find("thin"), nullptr);
+  EXPECT_EQ(Log::Count("Sprite sheet 'odd'"), 1);
+  EXPECT_TRUE(
+      Log::Contains("2 sprites reach outside its picture of 128 x 64 and are cut to it, 2 "
+                    "lie outside it"));
+  std::shared_ptr<SpriteSheet> crowded = SpriteSheet::Named("many");
+  ASSERT_TRUE(crowded);
+  EXPECT_EQ(crowded->sprites.size(), kMostSprites);
+  EXPECT_EQ(Log::Count("expected at most 1024 sprites, got 10000"), 1);
+
+  // Drawn, the cut sprite shows and the one left out asks for nothing.
+  Label<RichTextLabel>(R"(<sprite="odd" name="over"> <sprite="odd" name="thin">)", {100, 400},
+                       {800, 200}, 40);
+  EXPECT_FALSE(Find(Green).empty());
+}
+
 TEST_F(TextRenderTest, CaretsFollowTheLettersAsDrawn) {
   auto& field = Label<TextLabel>("", {100, 400}, {800, 200}, 40);
   (void)Find(Dark);  // drawn once, at half size

@@ -69,7 +69,7 @@ TEST_F(TextureCacheTest, VectorsAreReadWithoutDecodingAndRasterisedWhenDrawn) {
   EXPECT_EQ(badge->size(), Vec2(40, 20)) << "the size comes from the header";
   EXPECT_EQ(cache().size(), 0u);
 
-  // Units the header does not read as pixels: decoded once for the size.
+  // Lengths in other units, read as the rasteriser reads them: no raster either.
   Log::Clear();
   std::shared_ptr<Sprite> metric = Vector(
       R"(<svg xmlns="http://www.w3.org/2000/svg" width="10mm" height="5mm"><rect width="9" height="9"/></svg>)",
@@ -77,7 +77,7 @@ TEST_F(TextureCacheTest, VectorsAreReadWithoutDecodingAndRasterisedWhenDrawn) {
   ASSERT_TRUE(metric);
   EXPECT_EQ(metric->size(), Vec2(38, 19));
   EXPECT_EQ(metric->picture()->surface(), nullptr);
-  EXPECT_EQ(LogLinesWith("'metric' gives its size in other units"), 1);
+  EXPECT_EQ(LogLinesWith("'metric'"), 0);
 
   Image& image = ScreenImage();
   image.SetSprite(badge);
