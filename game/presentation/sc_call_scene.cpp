@@ -2,10 +2,19 @@
 
 #include "engine/anim/tweens.h"
 #include "engine/content/registry.h"
+#include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
+#include "game/presentation/back_key.h"
 
 namespace Storybook {
+
+void LoadSceneOrStageList(const std::string& name) {
+  engine::Runtime& runtime = engine::Runtime::Current();
+  if (runtime.LoadScene(name)) return;
+  engine::Log::Warning("Cena '" + name + "' não existe; voltando à lista de histórias");
+  runtime.LoadScene(BackKey::kStageList);
+}
 
 void Sc_CallScene::_StartScene() {
   engine::Runtime& runtime = engine::Runtime::Current();
@@ -13,7 +22,7 @@ void Sc_CallScene::_StartScene() {
   if (LoadThisScene) SceneToCall = runtime.activeScene().name();
   // Tweens of the old scene must not reach into the new one.
   engine::Tweens::Reset();
-  runtime.LoadScene(SceneToCall);
+  LoadSceneOrStageList(SceneToCall);
 }
 
 void Sc_CallScene::_SetSceneName(std::string Nome) {

@@ -10,6 +10,11 @@
 
 namespace Storybook {
 
+// Loads the scene; one that is not in the build list (a slip in a level
+// record, say) leads to the stage list with a message instead of leaving the
+// child on a finished game.
+void LoadSceneOrStageList(const std::string& name);
+
 class Sc_CallScene : public engine::Component {
  public:
   static void Describe(engine::ComponentType<Sc_CallScene>& type);

@@ -21,18 +21,23 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/physics/physics_world.h"
+#include "engine/prefs/preferences.h"
 #include "engine/render/canvas.h"
 #include "engine/render/rect_layout.h"
 #include "engine/render/render_service.h"
 #include "engine/render/text_graphic.h"
 #include "engine/render/text_utf8.h"
 #include "engine/ui/event_system.h"
+#include "game/games/basketball/basquete_load_scene_info.h"
+#include "game/games/basketball/so_basquete_level_config.h"
 #include "game/games/runner/runner_save_shape.h"
-#include "game/localisation/language_save_shape.h"
 #include "game/localisation/language.h"
 #include "game/localisation/language_dictionary.h"
+#include "game/localisation/language_save_shape.h"
 #include "game/register_game_types.h"
+#include "game/storybook/book_script_click_options.h"
 #include "game/storybook/book_script_option_base.h"
+#include "game/storybook/stage_select.h"
 
 namespace contentcheck {
 namespace {
@@ -200,12 +205,71 @@ std::unique_ptr<engine::Runtime> ReturningReadersRuntime(engine::Vec2 screen = {
   return runtime;
 }
 
+// Fields and operations whose text is the name of a scene to load.
+bool NamesAScene(const std::string& fieldOrOperation) {
+  static const char* const kNames[] = {"SceneToCall", "CenaParaComeçar", "_LoadScene",
+                                       "_SetSceneName"};
+  return std::any_of(std::begin(kNames), std::end(kNames),
+                     [&](const char* name) { return fieldOrOperation == name; });
+}
+
+// The scene names a content file gives in fields and call arguments.
+void CollectSceneNames(const nlohmann::json& j, std::vector<std::string>& out) {
+  if (j.is_object()) {
+    for (const auto& [key, value] : j.items())
+      if (NamesAScene(key) && value.is_string()) out.push_back(value.get<std::string>());
+    if (j.contains("call") && j["call"].is_string() && NamesAScene(j["call"].get<std::string>()) &&
+        j.contains("arg") && j["arg"].is_string())
+      out.push_back(j["arg"].get<std::string>());
+  }
+  if (j.is_structured())
+    for (const auto& child : j) CollectSceneNames(child, out);
+}
+
 }  // namespace
 
 std::string TestNameOf(const std::string& name) {
   std::string out;
   for (char c : name) out += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
   return out;
+}
+
+std::vector<std::string> UnknownSceneNames(const std::filesystem::path& assets) {
+  Storybook::RegisterGameTypes();
+  const std::vector<std::string> known = BuildListOf(assets);
+  std::vector<std::string> unknown;
+  auto check = [&](const std::string& file, const std::string& name) {
+    // An empty name means "this scene again" or is set by code.
+    if (!name.empty() && std::find(known.begin(), known.end(), name) == known.end())
+      unknown.push_back(file + ": " + name);
+  };
+  for (const char* folder : {"scenes", "templates", "ScriptableObjects"}) {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(assets / folder, ec)) {
+      if (entry.path().extension() != ".json") continue;
+      std::ifstream in(entry.path());
+      std::vector<std::string> names;
+      CollectSceneNames(nlohmann::json::parse(in, nullptr, false), names);
+      for (const std::string& name : names)
+        check(std::filesystem::relative(entry.path(), assets).string(), name);
+    }
+  }
+  for (const auto& stage :
+       engine::Resources::LoadAll<Storybook::SO_StageSelect>("ScriptableObjects/Fases"))
+    check("ScriptableObjects/Fases/" + stage->name, Storybook::StageBookSceneName(*stage));
+  // A level's next scene may hang on the decisions: both roads are checked.
+  for (const auto& level : engine::Resources::LoadAll<Storybook::SO_BasqueteLevelConfig>(
+           "ScriptableObjects/BasketLevelConfig")) {
+    for (int decisions : {1, 0}) {
+      engine::Preferences::SetInt(Storybook::BookScript_ClickOptions::_NameOfDecisions, decisions);
+      check("ScriptableObjects/BasketLevelConfig/" + level->name,
+            Storybook::BasqueteNextScene(level->_NameSceneToCall));
+    }
+  }
+  engine::Preferences::DeleteKey(Storybook::BookScript_ClickOptions::_NameOfDecisions);
+  std::sort(unknown.begin(), unknown.end());
+  unknown.erase(std::unique(unknown.begin(), unknown.end()), unknown.end());
+  return unknown;
 }
 
 std::vector<std::string> BuildListOf(const std::filesystem::path& assets) {

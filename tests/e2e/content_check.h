@@ -22,6 +22,12 @@ namespace contentcheck {
 /// Resource paths ("templates/book_page") of every template in the folder, sorted.
 [[nodiscard]] std::vector<std::string> TemplatesOf(const std::filesystem::path& assets);
 
+/// Every scene named in the folder's content that is not in its build list,
+/// as "file: name": scene calls and fades in scenes and templates (their
+/// fields and the arguments of their calls), and the scenes stage records
+/// and basketball level records lead to, named by the game's own rules.
+[[nodiscard]] std::vector<std::string> UnknownSceneNames(const std::filesystem::path& assets);
+
 /// Loads the scene from the mounted content as a returning reader (a language
 /// already chosen), runs it for `seconds` of virtual time and draws one frame;
 /// the warnings and errors logged on the way, as "[level] message".

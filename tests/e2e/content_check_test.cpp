@@ -84,6 +84,30 @@ INSTANTIATE_TEST_SUITE_P(Content, EveryTemplate,
                          testing::ValuesIn(contentcheck::TemplatesOf(STORYBOOK_ASSETS_DIR)),
                          Readable);
 
+// A level record naming a scene that is not in the build list left the child
+// on the finished game: every scene the content names must exist.
+TEST_F(ContentCheck, EverySceneTheContentNamesIsInTheBuildList) {
+  std::vector<std::string> unknown = contentcheck::UnknownSceneNames(STORYBOOK_ASSETS_DIR);
+  EXPECT_TRUE(unknown.empty()) << Joined(unknown);
+
+  fs::path folder = testsupport::MakeTempFolder("storybook-broken-content");
+  fs::create_directories(folder / "scenes");
+  fs::create_directories(folder / "ScriptableObjects" / "BasketLevelConfig");
+  std::ofstream(folder / "scenes" / "build.json") << R"({"scenes": ["Game", "Basquete_Book_4A"]})";
+  std::ofstream(folder / "scenes" / "Game.json") << R"({"objects": [{"name": "Win",
+    "components": [{"type": "Sc_CallScene", "SceneToCall": "Game"},
+                   {"type": "SC_BackGround", "StartWith": [{"target": "Win", "call": "_LoadScene",
+                                                            "arg": "Nowhere"}]}]}]})";
+  std::ofstream(folder / "ScriptableObjects" / "BasketLevelConfig" / "Level9.json")
+      << R"({"type": "SO_BasqueteLevelConfig", "_Level": 9, "_NameSceneToCall": "Basquete_Book_4"})";
+  Mount(folder);
+  unknown = contentcheck::UnknownSceneNames(folder);
+  fs::remove_all(folder);
+  EXPECT_EQ(unknown, (std::vector<std::string>{
+                         "ScriptableObjects/BasketLevelConfig/Level9: Basquete_Book_4B",
+                         "scenes/Game.json: Nowhere"}));
+}
+
 TEST_F(ContentCheck, ASceneNamingAMissingPictureIsCaught) {
   fs::path folder = testsupport::MakeTempFolder("storybook-broken-content");
   fs::create_directories(folder / "scenes");

@@ -10,6 +10,7 @@
 #include "game/games/dance-steps/scene_config_veduvad.h"
 #include "game/games/dance-steps/veduvad_pontos.h"
 #include "game/presentation/level_ease.h"
+#include "game/presentation/sc_call_scene.h"
 
 namespace Storybook {
 
@@ -64,7 +65,7 @@ void Veduvad_SetLevelConfigGame::Apply(const std::optional<VeduvadLevelRow>& row
 
 void Veduvad_SetLevelConfigGame::_ContinueHistory() {
   engine::Tweens::Reset();
-  engine::Runtime::Current().LoadScene("Veduvad_Book_" + std::to_string(_LevelHere + 1));
+  LoadSceneOrStageList("Veduvad_Book_" + std::to_string(_LevelHere + 1));
 }
 
 void Veduvad_SetLevelConfigGame::Describe(engine::ComponentType<Veduvad_SetLevelConfigGame>& type) {

@@ -13,6 +13,7 @@
 #include "game/games/figure-pairs/dazodoruz_points.h"
 #include "game/games/figure-pairs/scene_config_dazodoruz.h"
 #include "game/presentation/level_ease.h"
+#include "game/presentation/sc_call_scene.h"
 
 namespace Storybook {
 
@@ -71,7 +72,7 @@ void Dazodoruz_SetLevelConfigGame::Apply(const std::optional<DazodoruzLevelRow>&
 
 void Dazodoruz_SetLevelConfigGame::_ContinueHistory() {
   engine::Tweens::Reset();
-  engine::Runtime::Current().LoadScene("Dazodoruz_Book_" + std::to_string(_LevelHere + 1));
+  LoadSceneOrStageList("Dazodoruz_Book_" + std::to_string(_LevelHere + 1));
 }
 
 void Dazodoruz_SetLevelConfigGame::Describe(

@@ -177,6 +177,20 @@ TEST_F(SceneTransitionTest, ASceneCallLoadsAtOnceWithTimeRunningAndNoTweensLeft)
   EXPECT_EQ(scene(), "Fase");
 }
 
+// A call naming a scene that does not exist (a slip in a level record) leads
+// to the stage list with a message, not a child left on a finished game.
+TEST_F(SceneTransitionTest, ASceneCallToAMissingSceneGoesToTheStageList) {
+  AddScene("Inicio", CoverScene("Fase"));
+  AddScene("StageSelect", CoverScene("Inicio"));
+  Load("Inicio");
+  auto& call = *Find("Chamar")->GetComponent<Sc_CallScene>();
+  call._SetSceneName("Basquete_Book_9");
+  call._StartScene();
+  Frames(1);
+  EXPECT_EQ(scene(), "StageSelect");
+  EXPECT_TRUE(engine::Log::Contains("Cena 'Basquete_Book_9' não existe; voltando à lista"));
+}
+
 TEST_F(SceneTransitionTest, SceneHelpersActWhenCreatedStartedOrCalled) {
   AddScene("Ajudantes", R"({"objects": [
     {"name": "Porta", "active": false},
