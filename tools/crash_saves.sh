@@ -60,8 +60,10 @@ try:
     out.append("prefs=ok" if prefs.get("Musica") == 20 and not bad else "prefs=CHANGED")
 except Exception as e:
     out.append("prefs=DAMAGED")
-names = os.listdir(folder)
-stray = [n for n in names if ".tmp-" in n or ".damaged-" in n]
+# Anything but the files the app keeps is stray: temporary files of a cut
+# short save, a write check, or a name nobody expected.
+kept = {"preferences.json", "SysLanguage.dat", "PlayerData.dat"}
+stray = [n for n in os.listdir(folder) if n not in kept]
 out.append("stray=" + (",".join(sorted(stray)) if stray else "none"))
 print(" ".join(out))
 PY

@@ -45,9 +45,22 @@ std::filesystem::path TemporaryNameFor(const std::filesystem::path& target, unsi
   return name;
 }
 
+constexpr std::string_view kWriteCheckMark = ".write-check-";
+
+// The pid a write check's name carries (".write-check-<pid>"), else nothing.
+std::optional<long> CheckerOf(std::string_view name) {
+  if (name.substr(0, kWriteCheckMark.size()) != kWriteCheckMark) return std::nullopt;
+  std::string_view digits = name.substr(kWriteCheckMark.size());
+  if (digits.empty() || digits.size() > 18) return std::nullopt;
+  for (char c : digits)
+    if (c < '0' || c > '9') return std::nullopt;
+  return std::stol(std::string(digits));
+}
+
 // The writer's pid when `name` is one of our temporary names
-// ("<file>.tmp-<pid>-<n>-<attempt>"), else nothing.
+// ("<file>.tmp-<pid>-<n>-<attempt>" or a write check), else nothing.
 std::optional<long> WriterOf(const std::string& name) {
+  if (std::optional<long> checker = CheckerOf(name)) return checker;
   std::size_t mark = name.rfind(kTemporaryMark);
   if (mark == std::string::npos || mark == 0) return std::nullopt;
   std::string_view rest = std::string_view(name).substr(mark + kTemporaryMark.size());
@@ -147,6 +160,10 @@ bool WriteFileAtomically(const std::filesystem::path& target, std::string_view b
 
 void SetAfterWrite(std::function<void()> flush) {
   AfterWrite() = std::move(flush);
+}
+
+std::filesystem::path WriteCheckFileIn(const std::filesystem::path& folder) {
+  return folder / (std::string(kWriteCheckMark) + std::to_string(::getpid()));
 }
 
 int RemoveStaleTemporaryFiles(const std::filesystem::path& folder) {

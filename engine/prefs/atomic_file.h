@@ -21,9 +21,14 @@ bool WriteFileAtomically(const std::filesystem::path& target, std::string_view b
 /// page's), each save is stored as soon as it is complete.
 void SetAfterWrite(std::function<void()> flush);
 
+/// The file that proves a folder can be written (made and removed at once);
+/// named after this process so a crash in between leaves a file the next
+/// start recognises and removes.
+[[nodiscard]] std::filesystem::path WriteCheckFileIn(const std::filesystem::path& folder);
+
 /// Removes the temporary files that writes cut short (by a crash or a kill)
-/// left in `folder`: those whose writing process is gone, or that are older
-/// than a minute. Returns how many were removed.
+/// left in `folder`, write checks included: those whose writing process is
+/// gone, or that are older than a minute. Returns how many were removed.
 int RemoveStaleTemporaryFiles(const std::filesystem::path& folder);
 
 /// The file's complete contents, or nullopt (not logged) when it is missing,

@@ -4,6 +4,7 @@
 #include <SDL_filesystem.h>
 #include <SDL_stdinc.h>
 #include <fcntl.h>
+#include <pwd.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -90,7 +91,7 @@ std::optional<std::string> DataFolder::ProblemWith(const fs::path& folder) {
   if (!fs::is_directory(folder, ec)) return "it is not a folder";
   fs::directory_iterator listing(folder, ec);
   if (ec) return "it cannot be listed: " + ec.message();
-  fs::path probe = folder / (".write-check-" + std::to_string(::getpid()));
+  fs::path probe = WriteCheckFileIn(folder);
   int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   if (fd < 0) return "it cannot be written: " + std::system_category().message(errno);
   ::close(fd);
@@ -138,6 +139,21 @@ fs::path DataFolder::Resolve(const std::optional<fs::path>& commandLine) {
 }
 
 fs::path DataFolder::PlatformDefault() {
+#if defined(__linux__) && !defined(__ANDROID__)
+  // An empty or relative XDG_DATA_HOME counts as unset; SDL would put the
+  // saves under "/Storybook Makers" at the root (or fail and leave them in
+  // the working folder) instead of the home folder's .local/share.
+  const char* dataHome = std::getenv("XDG_DATA_HOME");
+  if (dataHome != nullptr && dataHome[0] != '/') {
+    const char* home = std::getenv("HOME");
+    if (home == nullptr || home[0] != '/') {
+      const passwd* user = ::getpwuid(::getuid());
+      home = user != nullptr ? user->pw_dir : nullptr;
+    }
+    if (home != nullptr && home[0] == '/')
+      return fs::path(home) / ".local" / "share" / kOrganisation / kApplication;
+  }
+#endif
   char* path = SDL_GetPrefPath(kOrganisation, kApplication);
   if (path == nullptr) {
     Log::Warning(std::string("The platform has no per-user folder for saves: ") + SDL_GetError());

@@ -98,6 +98,21 @@ TEST(DataFolderTest, WithoutOptionsTheReadersOwnFolderIsUsedWhereverTheAppStarts
   EXPECT_EQ(DataFolder::Resolve(std::filesystem::path("/cmd")), "/cmd");
 }
 
+// Under the XDG rules an empty or relative XDG_DATA_HOME counts as unset: the
+// saves go to the home folder's .local/share, never to the root or ./data.
+TEST(DataFolderTest, AnEmptyOrRelativeDataHomeMeansTheHomeFoldersOwn) {
+  ScratchFolder home;
+  ScopedVariable homeFolder("HOME", home.Path().c_str());
+  ScopedVariable unset(DataFolder::kEnvironmentVariable, nullptr);
+  const std::filesystem::path own =
+      home.Path() / ".local" / "share" / DataFolder::kOrganisation / DataFolder::kApplication;
+  for (const char* dataHome : {"", "relative/data"}) {
+    SCOPED_TRACE(dataHome);
+    ScopedVariable userData("XDG_DATA_HOME", dataHome);
+    EXPECT_EQ(DataFolder::Resolve(std::nullopt), own);
+  }
+}
+
 TEST(DataFolderTest, AnUnusableFolderIsReportedOnceAndTheRunSavesInATemporaryOne) {
   ScratchFolder scratch;
   storybook_test::WriteRaw(scratch.Path() / "a-file", "not a folder");
@@ -119,8 +134,12 @@ TEST(DataFolderTest, OpeningAFolderRemovesTheLeftoversOfCutShortSaves) {
   ScratchFolder scratch;
   // Pid 0 never writes: the file is as stale as one from a dead process.
   storybook_test::WriteRaw(scratch.Path() / "SysLanguage.dat.tmp-0-0-0", "half");
+  // A write check a crash left behind goes too; names merely like one stay.
+  storybook_test::WriteRaw(scratch.Path() / ".write-check-0", "");
+  storybook_test::WriteRaw(scratch.Path() / ".write-check-notes", "mine");
   ASSERT_TRUE(DataFolder::SetPath(scratch.Path()));
-  EXPECT_EQ(storybook_test::ListTree(scratch.Path()), std::vector<std::string>{});
+  EXPECT_EQ(storybook_test::ListTree(scratch.Path()),
+            std::vector<std::string>{".write-check-notes"});
 }
 
 }  // namespace
