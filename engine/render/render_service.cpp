@@ -632,6 +632,10 @@ void RenderService::OnObjectDestroyed(SceneObject& /*object*/) {
 }
 void RenderService::OnSceneLoaded(Scene& /*scene*/) {
   forceRedraw_ = true;
+  // The scene just left may come back (a game's book, the stage list): its
+  // textures stay; those of the scenes before it go.
+  textures_->DropNotDrawnSince(sceneStarted_);
+  sceneStarted_ = Runtime::Exists() ? Runtime::Current().time().frameCount() : 0;
 }
 
 }  // namespace engine

@@ -154,6 +154,8 @@ class RenderService : public RuntimeService {
   mutable uint64_t drawnGraphicCount_ = ~uint64_t{0};
   mutable uint64_t drawnSignature_ = 0;
   bool forceRedraw_ = true;
+  // The frame at which the current scene was loaded.
+  uint64_t sceneStarted_ = 0;
 };
 
 }  // namespace engine

@@ -73,6 +73,18 @@ void TextureCache::Clear() {
   textureBytes_ = 0;
 }
 
+void TextureCache::DropNotDrawnSince(uint64_t frame) {
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    if (it->second.lastFrame >= frame) {
+      ++it;
+      continue;
+    }
+    if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+    textureBytes_ -= it->second.bytes;
+    it = entries_.erase(it);
+  }
+}
+
 void TextureCache::SetMaxTextureSize(int width, int height) {
   maxWidth_ = std::max(0, width);
   maxHeight_ = std::max(0, height);

@@ -7,7 +7,8 @@
 // picture's clear margins are left out of its texture. The
 // textures held stay under a memory bound: past it, the least recently drawn
 // go first, never one drawn in the runtime's current frame (without a
-// runtime nothing counts as old).
+// runtime nothing counts as old); on a scene change those of the scenes
+// before the one left go too.
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -76,6 +77,10 @@ class TextureCache {
   [[nodiscard]] bool leavesOutClearMargins() const { return cropMargins_; }
   void SetLeavesOutClearMargins(bool on) { cropMargins_ = on; }
 
+  /// Drops the textures not drawn or prepared since `frame` (when the scene
+  /// just left was loaded): kept only to the memory bound, the pictures of
+  /// every scene ever shown piled up over a long session.
+  void DropNotDrawnSince(uint64_t frame);
   /// Frees every texture (the renderer is going away).
   void Clear();
   [[nodiscard]] std::size_t size() const { return entries_.size(); }

@@ -48,6 +48,8 @@ constexpr int kHeight = 720;
 constexpr double kFrame = 1.0 / 60.0;
 // Rest after a visit before the checks: texts end, panels settle, fades end.
 constexpr double kRestSeconds = 40;
+// Growth of resident memory a run may show past its measuring point.
+constexpr long kMemoryMarginKilobytes = 32 * 1024;
 const char* const kKeys[] = {"Return", "Escape", "Backspace", "Space",
                              "Left",   "Right",  "Up",        "Down"};
 
@@ -268,15 +270,19 @@ int main(int argc, char** argv) {
       if (runtime.quitRequested()) break;
       memory.push_back(ResidentKilobytes());
     }
-    // Caches fill during the first round of scenes; after that the resident
-    // size must stay put (a leak per visit grows it round after round).
-    std::size_t round = scenes.size();
-    if (memory.size() >= 3 * round) {
-      long settled = memory[2 * round - 1];
-      long last = memory.back();
-      if (last > settled + 32 * 1024)
+    // Checked whenever a run ends: caches fill during the first round of
+    // scenes, so a run past it is measured from there, a shorter one from its
+    // first visit; either way the resident size must stay within a margin (a
+    // leak per visit grows it round after round).
+    const std::size_t round = scenes.size();
+    if (memory.size() >= 2) {
+      const bool pastFirstRound = memory.size() > round;
+      const long settled = pastFirstRound ? memory[round - 1] : memory.front();
+      const long last = memory.back();
+      if (last > settled + kMemoryMarginKilobytes)
         ++findings["memory grew from " + std::to_string(settled / 1024) + " MB to " +
-                   std::to_string(last / 1024) + " MB over the later rounds"];
+                   std::to_string(last / 1024) + " MB " +
+                   (pastFirstRound ? "after the first round of scenes" : "since the first visit")];
     }
     std::cout << "soak: seed " << options.seed << ", " << visits << " visits over " << scenes.size()
               << " scenes, " << static_cast<long>(played) << " s of virtual time, resident memory "

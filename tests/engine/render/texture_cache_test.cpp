@@ -144,6 +144,32 @@ TEST_F(TextureCacheTest, AnUnusedPictureIsDroppedAndDrawsTheSameWhenItReturns) {
   EXPECT_TRUE(SamePixels(before.get(), after.get()));
 }
 
+// Kept only to the bound, the pictures of every scene shown piled up over a
+// long session: a scene change keeps those of the scene left (it may come
+// back) and drops those of the scenes before it.
+TEST_F(TextureCacheTest, ASceneChangeDropsThePicturesOfTheScenesBeforeTheOneLeft) {
+  std::shared_ptr<Sprite> first = Vector(TwoColours("#ff0000", "#00ff00", 1), "first");
+  std::shared_ptr<Sprite> second = Vector(TwoColours("#0000ff", "#ffff00", 2), "second");
+  Image& image = ScreenImage();
+  auto sceneChange = [this] {
+    rt().Frame(1.0 / 60);
+    service().OnSceneLoaded(rt().activeScene());
+  };
+  sceneChange();
+  image.SetSprite(first);
+  Capture();
+  sceneChange();
+  image.SetSprite(second);
+  Capture();
+  EXPECT_TRUE(cache().Holds(first->picture(), 320, 180)) << "the scene just left";
+  sceneChange();
+  EXPECT_FALSE(cache().Holds(first->picture(), 320, 180));
+  EXPECT_TRUE(cache().Holds(second->picture(), 320, 180));
+  EXPECT_EQ(cache().bytes(), OneTexture());
+  image.SetSprite(first);
+  EXPECT_EQ(PixelAt(Capture().get(), 280, 90), ToPixel(kGreen)) << "made again when it returns";
+}
+
 TEST_F(TextureCacheTest, TheBoundHoldsWhileDrawingManyPicturesButNeverDropsTheFramesOwn) {
   cache().SetMemoryBound(3 * OneTexture());
   Image& image = ScreenImage();
