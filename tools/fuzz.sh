@@ -9,7 +9,8 @@
 set -eu
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 BUILD="${STORYBOOK_FUZZ_BUILD:-$ROOT/build-fuzz}"
-TARGETS="save_reader preferences dictionary scene template rich_text typewriter console script picture"
+TARGETS="save_reader preferences dictionary scene template rich_text typewriter console script \
+picture rig sprite_sheet player_data"
 
 if [ "${1:-}" = "list" ]; then
   echo "$TARGETS"
@@ -52,6 +53,8 @@ seeds() {
     scene) cp "$ROOT"/assets/scenes/*.json "$dir"/ ;;
     template) cp "$ROOT"/assets/templates/*.json "$dir"/ ;;
     script) cp "$ROOT"/assets/scripts/*.json "$dir"/ ;;
+    rig) cp "$ROOT"/assets/rigs/*.rig.json "$dir"/ ;;
+    sprite_sheet) cp "$ROOT"/assets/sprite_sheets/*.json "$dir"/ ;;
     dictionary) for f in "$ROOT"/assets/Languages/*.txt; do head -c 4096 "$f" >"$dir/$(basename "$f" | tr -dc 'A-Za-z.')"; done ;;
     rich_text | typewriter)
       n=0
