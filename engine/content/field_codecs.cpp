@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "engine/content/registry.h"
 #include "engine/core/log.h"
@@ -9,7 +10,11 @@
 namespace engine {
 
 bool FitsFloat(const nlohmann::json& j) {
-  return j.is_number() && std::isfinite(j.get<float>());
+  // Compared as a double: turning a double beyond float range into a float
+  // is itself undefined.
+  if (!j.is_number()) return false;
+  const double v = j.get<double>();
+  return std::isfinite(v) && std::fabs(v) <= std::numeric_limits<float>::max();
 }
 
 bool ReadNumbers(const nlohmann::json& j, float* out, std::size_t minCount, std::size_t maxCount) {
