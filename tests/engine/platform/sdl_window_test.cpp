@@ -36,6 +36,21 @@ class SdlWindowTest : public testsupport::RuntimeTest {
     window_.reset();
     RuntimeTest::TearDown();
   }
+  // A full-screen paper with a small spot at the centre, on one canvas.
+  struct PaperAndSpot {
+    Image& paper;
+    Image& spot;
+  };
+  PaperAndSpot MakePaperAndSpot() {
+    SceneObject& canvas = rt().CreateObject("Canvas");
+    canvas.AddComponent<CanvasScaler>();
+    canvas.AddComponent<Canvas>();
+    SceneObject& paper = rt().CreateObject("Paper", &canvas);
+    paper.transform().SetRect({{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
+    SceneObject& spot = rt().CreateObject("Spot", &canvas);
+    spot.transform().SetRect({{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {80, 60}, {0, 0}});
+    return {paper.AddComponent<Image>(), spot.AddComponent<Image>()};
+  }
   std::unique_ptr<SdlWindow> window_;
 };
 
@@ -121,15 +136,8 @@ TEST_F(SdlWindowTest, ASmallChangeIsDrawnIntoTheKeptFrameAndShownWhole) {
   using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
   Surface shown(nullptr, SDL_FreeSurface);
   auto connection = service.beforePresent.Connect([&] { shown.reset(service.ReadDrawnPixels()); });
-  SceneObject& canvas = rt().CreateObject("Canvas");
-  canvas.AddComponent<CanvasScaler>();
-  canvas.AddComponent<Canvas>();
-  SceneObject& paper = rt().CreateObject("Paper", &canvas);
-  paper.transform().SetRect({{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
-  paper.AddComponent<Image>().SetColor({0.9f, 0.85f, 0.7f, 1});
-  SceneObject& spot = rt().CreateObject("Spot", &canvas);
-  spot.transform().SetRect({{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {80, 60}, {0, 0}});
-  Image& image = spot.AddComponent<Image>();
+  auto [paper, image] = MakePaperAndSpot();
+  paper.SetColor({0.9f, 0.85f, 0.7f, 1});
   Frames(1);
   ASSERT_EQ(service.framesDrawn(), 1u);
 
@@ -152,15 +160,7 @@ TEST_F(SdlWindowTest, WholeFramesInARowSkipTheKeptFrameAndSmallChangesStillMatch
   using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
   Surface shown(nullptr, SDL_FreeSurface);
   auto connection = service.beforePresent.Connect([&] { shown.reset(service.ReadDrawnPixels()); });
-  SceneObject& canvas = rt().CreateObject("Canvas");
-  canvas.AddComponent<CanvasScaler>();
-  canvas.AddComponent<Canvas>();
-  SceneObject& paper = rt().CreateObject("Paper", &canvas);
-  paper.transform().SetRect({{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
-  Image& paperImage = paper.AddComponent<Image>();
-  SceneObject& spot = rt().CreateObject("Spot", &canvas);
-  spot.transform().SetRect({{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {80, 60}, {0, 0}});
-  Image& spotImage = spot.AddComponent<Image>();
+  auto [paperImage, spotImage] = MakePaperAndSpot();
   Frames(1);
   const double copied = service.lastFrameCost().screensFilled;
 
