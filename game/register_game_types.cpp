@@ -13,6 +13,7 @@
 #include "game/games/basketball/register_basketball_types.h"
 #include "game/games/dance-steps/register_dance_steps_types.h"
 #include "game/games/figure-pairs/register_figure_pairs_types.h"
+#include "game/games/frame/register_frame_types.h"
 #include "game/games/runner/register_runner_types.h"
 #include "game/localisation/register_localisation_types.h"
 #include "game/presentation/register_presentation_types.h"
@@ -44,6 +45,7 @@ void RegisterGameTypes() {
   RegisterBookTypes();
   RegisterWritingTypes();
   RegisterConsoleTypes(registry);
+  RegisterFrameTypes(registry);
   RegisterBasketballTypes(registry);
   RegisterRunnerTypes(registry);
   RegisterDanceStepsTypes(registry);

@@ -6,7 +6,6 @@
 #include "engine/prefs/preferences.h"
 #include "engine/render/image.h"
 #include "engine/render/sprite.h"
-#include "game/presentation/panel_size.h"
 
 namespace Storybook {
 
@@ -41,26 +40,6 @@ void LevelEase::Forget(const std::string& levelKey) {
   if (engine::Preferences::GetInt(key, 0) != 0) engine::Preferences::SetInt(key, 0);
 }
 
-void Sc_LevelEase::OnStart() {
-  const engine::Ref<Sc_LevelEase> self(this);
-  if (_PanelSize* lose = Derrota.Get()) {
-    lose->_OnInitOpen.Connect([self] {
-      Sc_LevelEase* me = self.Get();
-      if (!me || me->counted_) return;
-      me->counted_ = true;
-      LevelEase::CountLoss(me->LevelKey);
-    });
-  }
-  if (_PanelSize* win = Vitoria.Get()) {
-    win->_OnInitOpen.Connect([self] {
-      Sc_LevelEase* me = self.Get();
-      if (!me || me->counted_) return;
-      me->counted_ = true;
-      LevelEase::Forget(me->LevelKey);
-    });
-  }
-}
-
 void Sc_GamesModeChoice::OnStart() {
   Show();
 }
@@ -79,13 +58,6 @@ void Sc_GamesModeChoice::Show() {
   const bool gentle = LevelEase::Gentle();
   if (engine::Image* image = Gentil.Get()) image->SetSprite(gentle ? Escolhido : Outro);
   if (engine::Image* image = ComoProjetado.Get()) image->SetSprite(gentle ? Outro : Escolhido);
-}
-
-void Sc_LevelEase::Describe(engine::ComponentType<Sc_LevelEase>& type) {
-  type.Name("Sc_LevelEase")
-      .Field("LevelKey", &Sc_LevelEase::LevelKey)
-      .Field("Vitoria", &Sc_LevelEase::Vitoria)
-      .Field("Derrota", &Sc_LevelEase::Derrota);
 }
 
 void Sc_GamesModeChoice::Describe(engine::ComponentType<Sc_GamesModeChoice>& type) {

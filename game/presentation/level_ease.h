@@ -8,7 +8,8 @@
 // The lost tries in a row are counted per game and level in the preference
 // store under the game's level key, the level and "Perdas"
 // ("BasqueteLevel2Perdas"), so a retry, which loads the scene again, finds
-// them.
+// them. The game panels count and forget them (Sc_LevelEase, in the games'
+// frame).
 #include <memory>
 #include <string>
 
@@ -23,8 +24,6 @@ class Sprite;
 }  // namespace engine
 
 namespace Storybook {
-
-class _PanelSize;
 
 class LevelEase {
  public:
@@ -44,24 +43,6 @@ class LevelEase {
   static void CountLoss(const std::string& levelKey);
   /// A win: the stored level starts from its own values again.
   static void Forget(const std::string& levelKey);
-};
-
-// Counts a level's lost try when its lose panel opens and forgets them when
-// its win panel opens (once each per scene: a panel opened again is the same
-// try).
-class Sc_LevelEase : public engine::Component {
- public:
-  static void Describe(engine::ComponentType<Sc_LevelEase>& type);
-
-  // The game's level key ("BasqueteLevel", ...).
-  std::string LevelKey;
-  engine::Ref<_PanelSize> Vitoria;
-  engine::Ref<_PanelSize> Derrota;
-
-  void OnStart() override;
-
- private:
-  bool counted_ = false;
 };
 
 // The grown-ups' choice between the two ways: two buttons, the chosen one

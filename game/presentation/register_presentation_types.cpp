@@ -33,8 +33,7 @@ void RegisterPresentationTypes(engine::Registry& registry) {
       {{"Fade", eAnimTipo::Fade}, {"Size", eAnimTipo::Size}, {"Move", eAnimTipo::Move}});
 
   // Panels and messages.
-  registry.Add<_PanelSize, _ActivePanelClosed, _PanelMove, _Message, Sc_LevelEase,
-               Sc_GamesModeChoice>();
+  registry.Add<_PanelSize, _ActivePanelClosed, _PanelMove, _Message, Sc_GamesModeChoice>();
   registry.Enum<GestureKind>("GestureKind", {{"Puxar", GestureKind::Puxar},
                                              {"Tocar", GestureKind::Tocar},
                                              {"Deslizar", GestureKind::Deslizar}});

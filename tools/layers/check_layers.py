@@ -4,8 +4,9 @@ folder may include besides itself:
 
   engine/<folder>  the engine folders below it (the list ENGINE), never game/ or app/
   game/<folder>    the game folders below it (the list GAME) and any engine folder but platform/
-  game/games/<g>   the storybook's folders and the engine, never another game (basketball also
-                   takes the throw's dotted path, games/trajectory)
+  game/games/<g>   the storybook's folders, the engine and the games' shared frame (games/frame),
+                   never another game (basketball also takes the throw's dotted path,
+                   games/trajectory)
 
 Only app/, tests/, bench/ and the platform folders themselves include engine/platform; only
 engine/ includes SDL, SDL_image, SDL_ttf, SDL_mixer or Box2D headers.
@@ -37,6 +38,7 @@ GAME = {
 }
 STORYBOOK = set(GAME)
 GAME_MAY_USE = {"trajectory": set(), "basketball": {"trajectory"}}
+FRAME = "frame"  # what every game shares
 THIRD_PARTY = re.compile(r"#include\s*[<\"](SDL[^>\"]*|box2d/[^>\"]*)[>\"]")
 OURS = re.compile(r"#include\s*\"((engine|game|app)/[^\"]+)\"")
 
@@ -64,7 +66,7 @@ def allowed(source, target):
         if s[1] == "games":
             if t[1] != "games":
                 return t[1] in STORYBOOK
-            return t[2] == s[2] or t[2] in GAME_MAY_USE.get(s[2], set())
+            return t[2] in (s[2], FRAME) or t[2] in GAME_MAY_USE.get(s[2], set())
         return t[1] == s[1] or t[1] in GAME.get(s[1], set())
     return True
 

@@ -4,9 +4,8 @@
 #include "engine/content/registry.h"
 #include "engine/kit/feedback_player.h"
 #include "engine/render/image.h"
-#include "game/audio/cl_audio_type.h"
-#include "game/audio/si_audio_manger.h"
 #include "game/games/basketball/basqueteqz_main_canvas.h"
+#include "game/games/frame/level_end.h"
 #include "game/presentation/panel_size.h"
 
 namespace Storybook {
@@ -31,9 +30,7 @@ void Basquete_GoalManager::_MarkPoint() {
     anim->Do();
   ++_Point;
   if (_Point != canvas->_AcertosNecessarios) return;
-  if (SomVitoria && SI_AudioManger::_EfeitosSonoros)
-    SI_AudioManger::_EfeitosSonoros->PlayAndKill(SomVitoria);
-  if (_PanelSize* win = Pn_YouWin.Get()) win->Open();
+  EndLevel(Pn_YouWin.Get(), SomVitoria);
 }
 
 void Basquete_GoalManager::_PlayChest() {

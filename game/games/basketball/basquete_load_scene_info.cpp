@@ -1,6 +1,6 @@
 #include "game/games/basketball/basquete_load_scene_info.h"
 
-#include <vector>
+#include <optional>
 
 #include "engine/content/registry.h"
 #include "engine/content/resources.h"
@@ -9,6 +9,8 @@
 #include "engine/prefs/preferences.h"
 #include "game/games/basketball/basqueteqz_main_canvas.h"
 #include "game/games/basketball/scene_config_basquete.h"
+#include "game/games/frame/level_set_up.h"
+#include "game/games/frame/level_table.h"
 #include "game/presentation/level_ease.h"
 #include "game/presentation/sc_call_scene.h"
 #include "game/storybook/book_script_click_options.h"
@@ -26,25 +28,18 @@ int BasqueteEasedTries(int designed, int steps) {
 }
 
 void Basquete_LoadSceneInfo::_SetConfig() {
-  const int level = engine::Preferences::GetInt(SceneConfig_Basquete::_StrBasqueteLevel, 0);
-  const std::vector<std::shared_ptr<SO_BasqueteLevelConfig>> records =
-      engine::Resources::LoadAll<SO_BasqueteLevelConfig>(SO_Path);
-  std::shared_ptr<SO_BasqueteLevelConfig> levelOne;
-  bool found = false;
-  // No early stop: of several records of one level the last loaded wins.
-  for (const std::shared_ptr<SO_BasqueteLevelConfig>& record : records) {
-    if (record->_Level == level) {
-      BasqueteLevelConfig = record;
-      found = true;
-    }
-    if (record->_Level == 1) levelOne = record;
-  }
-  if (!found) {
+  const int level = StoredLevel(SceneConfig_Basquete::_StrBasqueteLevel);
+  const LevelTable<std::shared_ptr<SO_BasqueteLevelConfig>> table = LevelTableOf(
+      engine::Resources::LoadAll<SO_BasqueteLevelConfig>(SO_Path), &SO_BasqueteLevelConfig::_Level);
+  if (std::optional<std::shared_ptr<SO_BasqueteLevelConfig>> record = table.Find(level)) {
+    BasqueteLevelConfig = *record;
+  } else {
     // A stored level without a record plays level 1 rather than an unset scene.
     engine::Log::Warning(
         "Nível de basquete sem configuração: " + std::to_string(level) + "; usando o nível 1",
         &object());
-    if (levelOne) BasqueteLevelConfig = levelOne;
+    if (std::optional<std::shared_ptr<SO_BasqueteLevelConfig>> one = table.Find(1))
+      BasqueteLevelConfig = *one;
   }
   const std::shared_ptr<SO_BasqueteLevelConfig>& chosen = BasqueteLevelConfig;
   if (!chosen) {

@@ -21,6 +21,7 @@
 #include "game/core/extensions/vector2_ext.h"
 #include "game/games/basketball/basquete_bola_controler.h"
 #include "game/games/basketball/basqueteqz_main_canvas.h"
+#include "game/games/frame/level_end.h"
 #include "game/games/trajectory/dots_path.h"
 #include "game/presentation/camera_follow_smooth.h"
 #include "game/presentation/panel_size.h"
@@ -91,8 +92,7 @@ void Basquete_ShotBall::OnFrame() {
   const bool noBall = NoBall();
   ShowBallComing(engine::Input::GetPointer() && !pressOnInterface_ && Phase >= 2);
   BasqueteQZ_MainCanvas* canvas = BasqueteQZ_MainCanvas::_.Get();
-  if (canvas && canvas->_Tentativas <= 0 && noBall && Phase == 3)
-    if (_PanelSize* lose = Pn_YouLose.Get()) lose->Open();
+  if (canvas && canvas->_Tentativas <= 0 && noBall && Phase == 3) EndLevel(Pn_YouLose.Get());
   if (noBall && Phase == 3) {
     SetAnimation(Anim_IdleComBola);
     if (_CameraFollowSmooth* follower = CameraFollowScript.Get()) follower->_Target = &object();

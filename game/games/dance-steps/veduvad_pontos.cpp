@@ -5,12 +5,9 @@
 #include "engine/content/registry.h"
 #include "engine/core/scene_object.h"
 #include "game/core/level_ranges.h"
+#include "game/games/frame/score_label.h"
 
 namespace Storybook {
-
-std::string PointsText(int points, int target) {
-  return std::to_string(points) + " / " + std::to_string(target);
-}
 
 void Veduvad_Pontos::OnStart() {
   TP_here = object().GetComponent<engine::TextGraphic>();
@@ -20,7 +17,7 @@ void Veduvad_Pontos::OnStart() {
 void Veduvad_Pontos::_AddPoints(int value) {
   // A child sees no score below nothing: a miss at 0 keeps 0.
   Points = std::max(0, Points + value);
-  if (engine::TextGraphic* label = TP_here.Get()) label->SetText(PointsText(Points, _Points2Win));
+  ShowScore(TP_here.Get(), Points, _Points2Win);
   CheckWin();
 }
 

@@ -2,7 +2,6 @@
 // The dance game's score on its label ("points / target"); every addition
 // that leaves the points at or above the target runs the win list.
 #include <cstdint>
-#include <string>
 
 #include "engine/content/event_list.h"
 #include "engine/content/type_description.h"
@@ -11,9 +10,6 @@
 #include "engine/render/text_graphic.h"
 
 namespace Storybook {
-
-// "points / target", a loss keeping its sign.
-[[nodiscard]] std::string PointsText(int points, int target);
 
 class Veduvad_Pontos : public engine::Component {
  public:

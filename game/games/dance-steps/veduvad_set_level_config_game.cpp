@@ -3,28 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/anim/tweens.h"
 #include "engine/content/registry.h"
-#include "engine/core/runtime.h"
-#include "engine/prefs/preferences.h"
 #include "game/games/dance-steps/scene_config_veduvad.h"
 #include "game/games/dance-steps/veduvad_pontos.h"
-#include "game/presentation/level_ease.h"
-#include "game/presentation/sc_call_scene.h"
+#include "game/games/frame/level_table.h"
 
 namespace Storybook {
 
 std::optional<VeduvadLevelRow> VeduvadLevel(int level) {
-  switch (level) {
-    case 1:
-      return VeduvadLevelRow{1500, 0.8f, 90};
-    case 2:
-      return VeduvadLevelRow{2000, 0.6f, 80};
-    case 3:
-      return VeduvadLevelRow{3000, 0.4f, 70};
-    default:
-      return std::nullopt;
-  }
+  static const LevelTable<VeduvadLevelRow> table{
+      {1, {1500, 0.8f, 90}}, {2, {2000, 0.6f, 80}}, {3, {3000, 0.4f, 70}}};
+  return table.Find(level);
 }
 
 std::optional<VeduvadLevelRow> VeduvadGentleLevel(int level, int steps) {
@@ -38,18 +27,9 @@ std::optional<VeduvadLevelRow> VeduvadGentleLevel(int level, int steps) {
   return row;
 }
 
-void Veduvad_SetLevelConfigGame::OnStart() {
-  _LevelHere = engine::Preferences::GetInt(SceneConfig_Veduvad::_StrVeduvadLevel, 0);
-  if (LevelEase::Gentle())
-    Apply(VeduvadGentleLevel(
-        _LevelHere, LevelEase::Steps(SceneConfig_Veduvad::_StrVeduvadLevel, kVeduvadEaseFloor)));
-  else
-    SetLevel(_LevelHere);
-}
-
-void Veduvad_SetLevelConfigGame::SetLevel(int Level) {
-  Apply(VeduvadLevel(Level));
-}
+Veduvad_SetLevelConfigGame::Veduvad_SetLevelConfigGame()
+    : LevelSetUp(SceneConfig_Veduvad::_StrVeduvadLevel, "Veduvad",
+                 {VeduvadLevel, VeduvadGentleLevel, kVeduvadEaseFloor}) {}
 
 void Veduvad_SetLevelConfigGame::Apply(const std::optional<VeduvadLevelRow>& row) {
   // Any other level plays with the scene's own values.
@@ -63,18 +43,12 @@ void Veduvad_SetLevelConfigGame::Apply(const std::optional<VeduvadLevelRow>& row
   }
 }
 
-void Veduvad_SetLevelConfigGame::_ContinueHistory() {
-  engine::Tweens::Reset();
-  LoadSceneOrStageList("Veduvad_Book_" + std::to_string(_LevelHere + 1));
-}
-
 void Veduvad_SetLevelConfigGame::Describe(engine::ComponentType<Veduvad_SetLevelConfigGame>& type) {
   type.Name("Veduvad_SetLevelConfigGame")
       .Field("PointManager", &Veduvad_SetLevelConfigGame::PointManager)
       .Field("RespownTime", &Veduvad_SetLevelConfigGame::RespownTime)
-      .Field("GameTime", &Veduvad_SetLevelConfigGame::GameTime)
-      .Operation("SetLevel", &Veduvad_SetLevelConfigGame::SetLevel)
-      .Operation("_ContinueHistory", &Veduvad_SetLevelConfigGame::_ContinueHistory);
+      .Field("GameTime", &Veduvad_SetLevelConfigGame::GameTime);
+  DescribeOperations(type);
 }
 
 }  // namespace Storybook

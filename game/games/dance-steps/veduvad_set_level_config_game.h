@@ -1,15 +1,13 @@
 #pragma once
-// The dance game's level set-up: reads the stored level when it starts and
-// sets the target, the period between items and the game's time from the
-// level table; its continue action leaves for the next book part.
+// The dance game's level set-up (the games' shared frame): a level's row sets
+// the target, the period between items and the game's time.
 #include <cstdint>
 #include <optional>
-#include <string>
 
 #include "engine/content/type_description.h"
-#include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/kit/countdown.h"
+#include "game/games/frame/level_set_up.h"
 
 namespace Storybook {
 
@@ -29,23 +27,19 @@ inline constexpr int kVeduvadEaseFloor = 4;
 // target from the first try, then a slower beat and a lower target each step.
 [[nodiscard]] std::optional<VeduvadLevelRow> VeduvadGentleLevel(int level, int steps);
 
-class Veduvad_SetLevelConfigGame : public engine::Component {
+class Veduvad_SetLevelConfigGame : public LevelSetUp<VeduvadLevelRow> {
  public:
   // Its content name, fields and operations.
   static void Describe(engine::ComponentType<Veduvad_SetLevelConfigGame>& type);
 
-  int32_t _LevelHere = 0;
   engine::Ref<Veduvad_Pontos> PointManager;
   engine::Ref<engine::Countdown> RespownTime;
   engine::Ref<engine::Countdown> GameTime;
 
-  void OnStart() override;
-  // Sets the designed row of a level.
-  void SetLevel(int Level);
-  void _ContinueHistory();
+  Veduvad_SetLevelConfigGame();
 
  private:
-  void Apply(const std::optional<VeduvadLevelRow>& row);
+  void Apply(const std::optional<VeduvadLevelRow>& row) override;
 };
 
 }  // namespace Storybook

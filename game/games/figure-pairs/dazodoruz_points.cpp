@@ -2,6 +2,8 @@
 
 #include "engine/content/registry.h"
 #include "game/core/level_ranges.h"
+#include "game/games/frame/level_end.h"
+#include "game/games/frame/score_label.h"
 #include "game/presentation/panel_size.h"
 
 namespace Storybook {
@@ -9,12 +11,11 @@ namespace Storybook {
 void Dazodoruz_Points::_AddPoint(int point) {
   _Points += point;
   if (_Points >= _PointsToWin) {
-    if (_PanelSize* win = WinPanel.Get()) win->Open();
+    EndLevel(WinPanel.Get());
     if (engine::Countdown* clock = _TimerCD.Get()) clock->Stop();
     if (engine::FeedbackPlayer* sound = Sfx_Win.Get()) sound->Play();
   }
-  if (engine::TextGraphic* label = Text.Get())
-    label->SetText(std::to_string(_Points) + " / " + std::to_string(_PointsToWin));
+  ShowScore(Text.Get(), _Points, _PointsToWin);
 }
 
 void Dazodoruz_Points::Describe(engine::ComponentType<Dazodoruz_Points>& type) {

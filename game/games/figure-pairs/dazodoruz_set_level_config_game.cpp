@@ -2,32 +2,20 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 
-#include "engine/anim/tweens.h"
 #include "engine/content/registry.h"
-#include "engine/core/runtime.h"
 #include "engine/kit/countdown.h"
-#include "engine/prefs/preferences.h"
 #include "game/games/figure-pairs/dazodoruz_distribuir_id.h"
 #include "game/games/figure-pairs/dazodoruz_points.h"
 #include "game/games/figure-pairs/scene_config_dazodoruz.h"
-#include "game/presentation/level_ease.h"
-#include "game/presentation/sc_call_scene.h"
+#include "game/games/frame/level_table.h"
 
 namespace Storybook {
 
 std::optional<DazodoruzLevelRow> DazodoruzLevel(int level) {
-  switch (level) {
-    case 1:
-      return DazodoruzLevelRow{300, 100, false};
-    case 2:
-      return DazodoruzLevelRow{500, 110, false};
-    case 3:
-      return DazodoruzLevelRow{750, 120, true};
-    default:
-      return std::nullopt;
-  }
+  static const LevelTable<DazodoruzLevelRow> table{
+      {1, {300, 100, false}}, {2, {500, 110, false}}, {3, {750, 120, true}}};
+  return table.Find(level);
 }
 
 std::optional<DazodoruzLevelRow> DazodoruzGentleLevel(int level, int steps) {
@@ -41,19 +29,13 @@ std::optional<DazodoruzLevelRow> DazodoruzGentleLevel(int level, int steps) {
   return row;
 }
 
-void Dazodoruz_SetLevelConfigGame::OnStart() {
-  _LevelHere = engine::Preferences::GetInt(SceneConfig_Dazodoruz::_StrDazodoruzLevel, 0);
-  if (LevelEase::Gentle())
-    Apply(DazodoruzGentleLevel(
-        _LevelHere,
-        LevelEase::Steps(SceneConfig_Dazodoruz::_StrDazodoruzLevel, kDazodoruzEaseFloor)));
-  else
-    SetLevel(_LevelHere);
-  if (Dazodoruz_DistribuirID* board = Distribuir.Get()) board->_DistribuirIDAll();
-}
+Dazodoruz_SetLevelConfigGame::Dazodoruz_SetLevelConfigGame()
+    : LevelSetUp(SceneConfig_Dazodoruz::_StrDazodoruzLevel, "Dazodoruz",
+                 {DazodoruzLevel, DazodoruzGentleLevel, kDazodoruzEaseFloor}) {}
 
-void Dazodoruz_SetLevelConfigGame::SetLevel(int Level) {
-  Apply(DazodoruzLevel(Level));
+void Dazodoruz_SetLevelConfigGame::OnStart() {
+  LevelSetUp::OnStart();
+  if (Dazodoruz_DistribuirID* board = Distribuir.Get()) board->_DistribuirIDAll();
 }
 
 void Dazodoruz_SetLevelConfigGame::Apply(const std::optional<DazodoruzLevelRow>& row) {
@@ -70,20 +52,14 @@ void Dazodoruz_SetLevelConfigGame::Apply(const std::optional<DazodoruzLevelRow>&
   if (clock) clock->SetCurrentTime(clock->startValue);
 }
 
-void Dazodoruz_SetLevelConfigGame::_ContinueHistory() {
-  engine::Tweens::Reset();
-  LoadSceneOrStageList("Dazodoruz_Book_" + std::to_string(_LevelHere + 1));
-}
-
 void Dazodoruz_SetLevelConfigGame::Describe(
     engine::ComponentType<Dazodoruz_SetLevelConfigGame>& type) {
   type.Name("Dazodoruz_SetLevelConfigGame")
       .Field("DazodoruzSc_Points", &Dazodoruz_SetLevelConfigGame::DazodoruzSc_Points)
       .Field("Distribuir", &Dazodoruz_SetLevelConfigGame::Distribuir)
       .Field("HomemGordo", &Dazodoruz_SetLevelConfigGame::HomemGordo)
-      .Field("HomemForte", &Dazodoruz_SetLevelConfigGame::HomemForte)
-      .Operation("SetLevel", &Dazodoruz_SetLevelConfigGame::SetLevel)
-      .Operation("_ContinueHistory", &Dazodoruz_SetLevelConfigGame::_ContinueHistory);
+      .Field("HomemForte", &Dazodoruz_SetLevelConfigGame::HomemForte);
+  DescribeOperations(type);
 }
 
 }  // namespace Storybook

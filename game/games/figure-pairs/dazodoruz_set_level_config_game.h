@@ -1,15 +1,14 @@
 #pragma once
-// The pairs game's level set-up: reads the stored level when it starts, sets
-// the target and the clock from the level table (level 3 also swaps the
-// characters) and fills the board; its continue action leaves for the next
-// book part.
+// The pairs game's level set-up (the games' shared frame): a level's row sets
+// the target and the clock (level 3 also swaps the characters), and the board
+// is filled once the level is set.
 #include <cstdint>
 #include <optional>
 
 #include "engine/content/type_description.h"
-#include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/scene_object.h"
+#include "game/games/frame/level_set_up.h"
 
 namespace Storybook {
 
@@ -29,23 +28,20 @@ inline constexpr int kDazodoruzEaseFloor = 4;
 // target from the first try, then more time and a lower target each step.
 [[nodiscard]] std::optional<DazodoruzLevelRow> DazodoruzGentleLevel(int level, int steps);
 
-class Dazodoruz_SetLevelConfigGame : public engine::Component {
+class Dazodoruz_SetLevelConfigGame : public LevelSetUp<DazodoruzLevelRow> {
  public:
   // Its content name, fields and operations.
   static void Describe(engine::ComponentType<Dazodoruz_SetLevelConfigGame>& type);
 
-  int32_t _LevelHere = 0;
   engine::Ref<Dazodoruz_Points> DazodoruzSc_Points;
   engine::Ref<Dazodoruz_DistribuirID> Distribuir;
   engine::Ref<engine::SceneObject> HomemGordo, HomemForte;
 
+  Dazodoruz_SetLevelConfigGame();
   void OnStart() override;
-  // Sets the designed row of a level.
-  void SetLevel(int Level);
-  void _ContinueHistory();
 
  private:
-  void Apply(const std::optional<DazodoruzLevelRow>& row);
+  void Apply(const std::optional<DazodoruzLevelRow>& row) override;
 };
 
 }  // namespace Storybook

@@ -4,15 +4,14 @@
 #include "engine/content/registry.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
-#include "game/games/runner/runner_sound.h"
+#include "game/games/frame/level_end.h"
 #include "game/presentation/panel_size.h"
 
 namespace Storybook {
 
 void _DeathZones::OnCollisionBegin(const engine::Collision2D& collision) {
   if (collision.otherObject().name() != "Player") return;
-  PlayRunnerSound(SomQueda);
-  if (_PanelSize* lose = PanelLose.Get()) lose->Open();
+  EndLevel(PanelLose.Get(), SomQueda);
   engine::Runtime::Current().time().SetTimeScale(0);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/content/registry.h"
 #include "engine/core/transform.h"
+#include "game/games/frame/level_end.h"
 #include "game/presentation/panel_size.h"
 
 namespace Storybook {
@@ -14,13 +15,9 @@ void Runner_Antibug::OnStart() {
     if (Runner_Antibug* me = self.Get()) me->CheckPosition();
   });
   Timer->_Start();
-  for (const engine::Ref<_PanelSize>& ref : {_LosePanel, _WinPanel}) {
-    if (_PanelSize* panel = ref.Get()) {
-      panel->_OnInitOpen.Connect([self] {
-        if (Runner_Antibug* me = self.Get(); me && me->Timer) me->Timer->_Stop();
-      });
-    }
-  }
+  WhenLevelEnds(_WinPanel.Get(), _LosePanel.Get(), [self](bool /*won*/) {
+    if (Runner_Antibug* me = self.Get(); me && me->Timer) me->Timer->_Stop();
+  });
 }
 
 void Runner_Antibug::CheckPosition() {
@@ -28,7 +25,7 @@ void Runner_Antibug::CheckPosition() {
   if (!player) return;
   const float x = player->transform().position().x;
   if (x == LocationXNow) {
-    if (_PanelSize* lose = _LosePanel.Get()) lose->Open();
+    EndLevel(_LosePanel.Get());
     if (Timer) Timer->_Stop();
   }
   LocationXNow = x;

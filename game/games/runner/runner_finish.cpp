@@ -4,7 +4,7 @@
 #include "engine/content/registry.h"
 #include "engine/core/scene_object.h"
 #include "engine/physics/collider2d.h"
-#include "game/games/runner/runner_sound.h"
+#include "game/games/frame/level_end.h"
 #include "game/presentation/panel_size.h"
 
 namespace Storybook {
@@ -12,8 +12,7 @@ namespace Storybook {
 void Runner_Finish::OnTriggerEnter(engine::Collider2D& other) {
   if (reached_ || other.object().name() != "Player") return;
   reached_ = true;
-  PlayRunnerSound(SomVitoria);
-  if (_PanelSize* win = PanelWin.Get()) win->Open();
+  EndLevel(PanelWin.Get(), SomVitoria);
 }
 
 void Runner_Finish::Describe(engine::ComponentType<Runner_Finish>& type) {

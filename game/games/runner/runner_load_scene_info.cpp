@@ -5,7 +5,7 @@
 #include "engine/content/registry.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
-#include "engine/prefs/preferences.h"
+#include "game/games/frame/level_set_up.h"
 #include "game/games/runner/runner_run_front.h"
 #include "game/games/runner/scene_config_runner.h"
 #include "game/presentation/level_ease.h"
@@ -20,7 +20,7 @@ std::optional<size_t> RunnerStartIndex(int level, size_t positions) {
 }
 
 std::string RunnerNextScene(int level, const std::string& editorScene) {
-  if (level <= 3) return "Runner_Book_" + std::to_string(level + 1);
+  if (level <= 3) return BookSceneAfter("Runner", level);
   return editorScene;
 }
 
@@ -29,7 +29,7 @@ float RunnerEasedSpeed(float designed, int steps) {
 }
 
 void Runner_LoadSceneInfo::OnStart() {
-  LevelHere = engine::Preferences::GetInt(SceneConfig_Runner::_StrRunnerLevel, 0);
+  LevelHere = StoredLevel(SceneConfig_Runner::_StrRunnerLevel);
   LoadLevelConfig();
   LoadBookScene();
   EaseRun();

@@ -1,25 +1,13 @@
 #pragma once
-// The runner scene's level choice: the designer-set level, written under the
-// game's preference key when the scene's wiring calls _SetConfig, before the
-// level set-up reads it.
-#include <cstdint>
+// The runner scene's level choice (the games' shared frame).
 #include <string>
 
-#include "engine/content/type_description.h"
-#include "engine/core/component.h"
+#include "game/games/frame/scene_level_choice.h"
 
 namespace Storybook {
 
-class SceneConfig_Runner : public engine::Component {
- public:
-  // Its content name, fields and operations.
-  static void Describe(engine::ComponentType<SceneConfig_Runner>& type);
-
-  static inline const std::string _StrRunnerLevel = "RunnerLevel";
-  // The level to play.
-  int32_t RunnerLevel = 0;
-
-  void _SetConfig();
+struct SceneConfig_Runner : SceneLevelChoiceOf<"SceneConfig_Runner", "RunnerLevel"> {
+  static inline const std::string& _StrRunnerLevel = kLevelKey;
 };
 
 }  // namespace Storybook
