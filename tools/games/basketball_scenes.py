@@ -1,17 +1,17 @@
 #!/usr/bin/env python3
 """Writes the basketball game's content: the three level scenes (assets/scenes/Basquete_Game_N.json),
-the level records (assets/ScriptableObjects/BasketLevelConfig/), the goal marker template and the
-game panels template shared by every game screen (assets/templates/game_panels.json):
+the level records (assets/ScriptableObjects/BasketLevelConfig/) and the goal marker template; the
+panels are the shared game panels (tools/games/frame_scenes.py):
 
   python3 tools/games/basketball_scenes.py
 
 A scene's start actions run in this order: its SceneConfig_Basquete writes its level, the level
 set-up reads it back and chooses the record, and the display makes its markers.
 """
-import json
 import os
 
-from game_scene_kit import ASSETS, ROOT, call, gesture_hint, label, level_panels, overlay_canvas
+from game_scene_kit import ASSETS, add_to_build, call, gesture_hint, label, overlay_canvas
+from frame_scenes import OPEN_CURVE, level_panels
 import scene_json  # noqa: E402
 import basketball_art as ART  # noqa: E402
 
@@ -37,99 +37,12 @@ def playfield_width(level):
 BALL_MASS = 1.6
 DOTS = 16
 RIG = "rigs/nina"
-BUTTON_COLORS = {"highlightedColor": [1, 0.97, 0.9, 1], "pressedColor": [0.78, 0.74, 0.68, 1]}
-OPEN_CURVE = {"keys": [[0, 0, 0, 2.2], [0.72, 1.08, 0, 0], [1, 1, 0, 0]]}
 
 
 def rig_is_present():
     """The shooter is drawn by her rig when its file is in the tree (a plain copy of the tree, without
     git, writes the same scenes)."""
     return os.path.exists(os.path.join(ASSETS, RIG + ".rig.json"))
-
-
-# The type of the lose panel's two buttons: "Intentar de nuevo" on one line.
-LOSE_ROW_TYPE = 30
-
-
-def button(path, rect, sprite, text, calls, extra=(), size=36):
-    """A button at `path` inside the panels template (its last part is its name)."""
-    name = path.split("/")[-1]
-    return {"name": name, "rect": rect,
-            "components": [{"type": "Image", "sprite": sprite},
-                           {"type": "Button", "targetGraphic": path, "colors": BUTTON_COLORS,
-                            "onClick": calls}] + list(extra),
-            "children": [{"name": "Texto",
-                          "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [-24, 0], "position": [0, 6]},
-                          "components": label(text, size, "#ffffff", translated=True)}]}
-
-
-def panel(name, title, title_color, body_children, buttons, back_key_presses=None):
-    """A pop-up panel: a dimming background and a body that grows from nothing. back_key_presses
-    names the button the back key presses while it is open (a result panel's way on); without
-    one the back key closes the panel."""
-    sizing = {"type": "_PanelSize", "Tempo": 0.45, "ValorDestino": 0.72, "ChangeStateGame": True,
-              "BackGround": f"{name}/Escurecer", "ContentToSize": f"{name}/Conteudo",
-              "CurvaOpen": OPEN_CURVE, "CurvaClose": "easeInOut", "Click": "sounds/click"}
-    if back_key_presses:
-        sizing["BackKeyPresses"] = f"{name}/Conteudo/{back_key_presses}"
-    return {"name": name,
-            "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
-            "components": [sizing],
-            "children": [
-                {"name": "Escurecer", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
-                 "components": [{"type": "Image", "color": "#1a103000"}]},
-                {"name": "Conteudo", "rect": {"size": [720, 500], "position": [0, -10]},
-                 "components": [{"type": "Image", "sprite": "pictures/ui/panel", "raycastTarget": False},
-                                {"type": "Mask", "showMaskGraphic": True}],
-                 "children": [{"name": "Titulo", "rect": {"size": [640, 90], "position": [0, 170]},
-                               "components": label(title, 58, title_color, translated=True)}]
-                 + body_children + buttons}]}
-
-
-def scene_call(scene="", reload=False):
-    return {"type": "Sc_CallScene", "SceneToCall": scene, "LoadThisScene": reload}
-
-
-def game_panels():
-    """The furniture of every game screen: the pause button and the pause, win and lose panels.
-    Inside the template paths start at its root; a game points its win at "Vitoria"'s continue."""
-    stars = [{"name": f"Estrela{i}", "rect": {"size": [s, s], "position": [x, y]},
-              "components": [{"type": "Image", "sprite": "pictures/ui/star", "preserveAspect": True,
-                              "raycastTarget": False}]}
-             for i, (x, y, s) in enumerate(((-170, 40, 130), (0, 62, 170), (170, 40, 130)))]
-    row = {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5]}
-    win = panel("Vitoria", "Muito bem!", "#e0602a", stars, [
-        button("Vitoria/Conteudo/Continuar", dict(row, size=[340, 112], position=[0, -160]), "pictures/ui/button_green", "Continuar",
-               [call("Vitoria/Conteudo/Continuar", "Sc_CallScene", "_StartScene")], [scene_call()])],
-        back_key_presses="Continuar")
-    lose = panel("Derrota", "Quase lá!", "#2f978b", [
-        {"name": "Bola", "rect": {"size": [150, 150], "position": [0, 50]},
-         "components": [{"type": "Image", "sprite": PICS + "ball", "preserveAspect": True, "raycastTarget": False}]}], [
-        # The two ways on side by side, alike in size and type: neither reads as the lesser one.
-        button("Derrota/Conteudo/DeNovo", dict(row, size=[300, 112], position=[-160, -160]), "pictures/ui/button_green", "Tentar de novo",
-               [call("Derrota/Conteudo/DeNovo", "Sc_CallScene", "_StartScene")], [scene_call(reload=True)], LOSE_ROW_TYPE),
-        button("Derrota/Conteudo/Historias", dict(row, size=[300, 112], position=[160, -160]), "pictures/ui/button", "Histórias",
-               [call("Derrota/Conteudo/Historias", "Sc_CallScene", "_StartScene")], [scene_call("StageSelect")], LOSE_ROW_TYPE)],
-        back_key_presses="Historias")
-    pause = panel("Pausa", "Pausa", "#3b2417", [], [
-        button("Pausa/Conteudo/Continuar", dict(row, size=[420, 100], position=[0, 50]), "pictures/ui/button_green", "Continuar",
-               [call("Pausa", "_PanelSize", "Close")]),
-        button("Pausa/Conteudo/Recomecar", dict(row, size=[420, 100], position=[0, -62]), "pictures/ui/button", "Recomeçar",
-               [call("Pausa/Conteudo/Recomecar", "Sc_CallScene", "_StartScene")], [scene_call(reload=True)]),
-        button("Pausa/Conteudo/Historias", dict(row, size=[420, 100], position=[0, -174]), "pictures/ui/button", "Histórias",
-               [call("Pausa/Conteudo/Historias", "Sc_CallScene", "_StartScene")], [scene_call("StageSelect")])])
-    pause_button = {
-        "name": "BotaoPausa",
-        "rect": {"anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1, 1], "size": [104, 104], "position": [-22, -18]},
-        "components": [{"type": "Image", "sprite": PICS + "pause"},
-                       {"type": "Button", "targetGraphic": "BotaoPausa", "colors": BUTTON_COLORS,
-                        "onClick": [call("Pausa", "_PanelSize", "Open")]},
-                       {"type": "_ActivePanelClosed", "Panel": "Pausa"}]}
-    return {"name": "PaineisDoJogo",
-            "comment": "Pause button, pause panel, win panel and lose panel of a game screen; every panel pauses the game.",
-            "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
-            "components": [{"type": "Sc_LevelEase", "Vitoria": "Vitoria", "Derrota": "Derrota"}],
-            "children": [pause_button, pause, win, lose]}
 
 
 def marker():
@@ -319,17 +232,6 @@ def record(level):
             "_Tentativas": level["tries"], "_AcertosNecessários": level["baskets"], "_NameSceneToCall": level["next"]}
 
 
-def add_to_build(names):
-    path = os.path.join(ASSETS, "scenes", "build.json")
-    with open(path, encoding="utf-8") as source:
-        build = json.load(source)
-    missing = [n for n in names if n not in build["scenes"]]
-    if missing:
-        build["scenes"] += missing
-        with open(path, "w", encoding="utf-8") as out:
-            json.dump(build, out, ensure_ascii=False)
-
-
 def main():
     rig = rig_is_present()
     for level in LEVELS:
@@ -337,7 +239,6 @@ def main():
         folder = os.path.join(ASSETS, "ScriptableObjects", "BasketLevelConfig")
         os.makedirs(folder, exist_ok=True)
         scene_json.write(os.path.join(folder, f"Level{level['level']}.json"), record(level))
-    scene_json.write(os.path.join(ASSETS, "templates", "game_panels.json"), game_panels())
     scene_json.write(os.path.join(ASSETS, "templates", "basket_marker.json"), marker())
     add_to_build([f"Basquete_Game_{level['level']}" for level in LEVELS])
     print("basketball scenes written" + (" (shooter drawn by her rig)" if rig else " (shooter as a picture)"))

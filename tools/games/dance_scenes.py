@@ -16,10 +16,10 @@ of the systems object, which starts first), then the level set-up reads it back.
 """
 import os
 
-from game_scene_kit import ASSETS, call, gesture_hint, label, level_panels, overlay_canvas
+from game_scene_kit import ASSETS, add_to_build, call, gesture_hint, label, overlay_canvas
+from frame_scenes import level_panels
 import scene_json  # noqa: E402
 import dance_art as ART  # noqa: E402
-from basketball_scenes import add_to_build  # noqa: E402
 
 PICS = "pictures/games/dance/"
 CAMERA = (0, 240)            # the camera's middle; it shows y -120 to 600

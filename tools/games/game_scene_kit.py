@@ -1,6 +1,8 @@
 """What the game scene generators share: the repository's folders, the story and art tools on
-the import path (scene_json, the games' art modules), and the pieces every game screen is made
-of (calls, labels, the interface canvas, the game panels). Import it before those modules."""
+the import path (scene_json, the games' art modules), the pieces every game screen is made of
+(calls, labels, the interface canvas, the gesture hint) and the scene build list. The game panels
+are in frame_scenes. Import it before those modules."""
+import json
 import os
 import sys
 
@@ -64,12 +66,13 @@ def gesture_hint(game, kind, strokes, scale, taps=1):
                  "components": [{"type": "SpriteRenderer", "sprite": "pictures/ui/hand", "sortingOrder": 60}]}]}]}
 
 
-def level_panels(on_continue, level_key, lose_picture=None):
-    """The shared game panels (pause, win, lose) on a level: what the win's continue does, the
-    game's level key (its lost tries in a row ease the level in gentle play) and the picture the
-    lose panel shows."""
-    overrides = [{"path": "Vitoria/Conteudo/Continuar", "component": "Button", "onClick": on_continue},
-                 {"path": "", "component": "Sc_LevelEase", "LevelKey": level_key}]
-    if lose_picture:
-        overrides.append({"path": "Derrota/Conteudo/Bola", "component": "Image", "sprite": lose_picture})
-    return {"template": "templates/game_panels", "name": "Paineis", "overrides": overrides}
+def add_to_build(names):
+    """Adds the scenes to the build list (assets/scenes/build.json), each once."""
+    path = os.path.join(ASSETS, "scenes", "build.json")
+    with open(path, encoding="utf-8") as source:
+        build = json.load(source)
+    missing = [n for n in names if n not in build["scenes"]]
+    if missing:
+        build["scenes"] += missing
+        with open(path, "w", encoding="utf-8") as out:
+            json.dump(build, out, ensure_ascii=False)

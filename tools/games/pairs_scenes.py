@@ -11,10 +11,10 @@ time's-up panels) is the shared game panels template.
 """
 import os
 
-from game_scene_kit import ASSETS, call, gesture_hint, label, level_panels, overlay_canvas
+from game_scene_kit import ASSETS, add_to_build, call, gesture_hint, label, overlay_canvas
+from frame_scenes import level_panels
 import scene_json  # noqa: E402
 import pairs_art as ART  # noqa: E402
-from basketball_scenes import add_to_build  # noqa: E402
 
 PICS = "pictures/games/pairs/"
 FIGS = "ScriptableObjects/Figures/"

@@ -13,10 +13,10 @@ Juju and names the next book part.
 import os
 
 import game_scene_kit as KIT
-from game_scene_kit import ASSETS, call, gesture_hint, level_panels, overlay_canvas
+from game_scene_kit import ASSETS, add_to_build, call, gesture_hint, overlay_canvas
+from frame_scenes import level_panels
 import scene_json  # noqa: E402
 import runner_art as ART  # noqa: E402
-from basketball_scenes import add_to_build  # noqa: E402
 
 PICS = "pictures/games/runner/"
 GROUND_Y = -3.0              # the top of the ground
