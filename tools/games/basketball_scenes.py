@@ -10,7 +10,7 @@ set-up reads it back and chooses the record, and the display makes its markers.
 """
 import os
 
-from game_scene_kit import ASSETS, add_to_build, call, gesture_hint, label, overlay_canvas
+from game_scene_kit import ASSETS, call, gesture_hint, label, overlay_canvas, write_level_scenes
 from frame_scenes import OPEN_CURVE, level_panels
 import scene_json  # noqa: E402
 import basketball_art as ART  # noqa: E402
@@ -234,13 +234,12 @@ def record(level):
 
 def main():
     rig = rig_is_present()
+    folder = os.path.join(ASSETS, "ScriptableObjects", "BasketLevelConfig")
+    os.makedirs(folder, exist_ok=True)
     for level in LEVELS:
-        scene_json.write(os.path.join(ASSETS, "scenes", f"Basquete_Game_{level['level']}.json"), game_scene(level, rig))
-        folder = os.path.join(ASSETS, "ScriptableObjects", "BasketLevelConfig")
-        os.makedirs(folder, exist_ok=True)
         scene_json.write(os.path.join(folder, f"Level{level['level']}.json"), record(level))
     scene_json.write(os.path.join(ASSETS, "templates", "basket_marker.json"), marker())
-    add_to_build([f"Basquete_Game_{level['level']}" for level in LEVELS])
+    write_level_scenes("Basquete", {level["level"]: game_scene(level, rig) for level in LEVELS})
     print("basketball scenes written" + (" (shooter drawn by her rig)" if rig else " (shooter as a picture)"))
 
 

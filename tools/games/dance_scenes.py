@@ -16,7 +16,7 @@ of the systems object, which starts first), then the level set-up reads it back.
 """
 import os
 
-from game_scene_kit import ASSETS, add_to_build, call, gesture_hint, label, overlay_canvas
+from game_scene_kit import ASSETS, call, gesture_hint, label, overlay_canvas, write_level_scenes
 from frame_scenes import level_panels
 import scene_json  # noqa: E402
 import dance_art as ART  # noqa: E402
@@ -170,9 +170,7 @@ def game_scene(n):
 
 def main():
     scene_json.write(os.path.join(ASSETS, "templates", "dance_number.json"), number_template())
-    for n in LEVELS:
-        scene_json.write(os.path.join(ASSETS, "scenes", f"Veduvad_Game_{n}.json"), game_scene(n))
-    add_to_build([f"Veduvad_Game_{n}" for n in LEVELS])
+    write_level_scenes("Veduvad", {n: game_scene(n) for n in LEVELS})
     print("dance scenes written")
 
 

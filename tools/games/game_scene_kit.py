@@ -13,6 +13,8 @@ sys.path.insert(0, os.path.join(ROOT, "tools", "story"))
 sys.path.insert(0, os.path.join(ROOT, "tools", "art"))
 sys.path.insert(0, HERE)
 
+import scene_json  # noqa: E402
+
 
 # A script's saved start state that plays the level tables exactly, without gentle easing: the
 # scripts rely on the designed tries, targets and times.
@@ -64,6 +66,14 @@ def gesture_hint(game, kind, strokes, scale, taps=1):
                 {"name": "Figura", "transform": {"position": [-HAND_TIP[0] * scale, -HAND_TIP[1] * scale, 0],
                                                  "scale": [scale, scale, 1]},
                  "components": [{"type": "SpriteRenderer", "sprite": "pictures/ui/hand", "sortingOrder": 60}]}]}]}
+
+
+def write_level_scenes(story, scenes):
+    """Writes a game's level scenes, {level: scene}, as assets/scenes/<story>_Game_<level>.json and
+    adds them to the build list."""
+    for level, scene in scenes.items():
+        scene_json.write(os.path.join(ASSETS, "scenes", f"{story}_Game_{level}.json"), scene)
+    add_to_build([f"{story}_Game_{level}" for level in scenes])
 
 
 def add_to_build(names):

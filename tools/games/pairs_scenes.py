@@ -11,7 +11,7 @@ time's-up panels) is the shared game panels template.
 """
 import os
 
-from game_scene_kit import ASSETS, add_to_build, call, gesture_hint, label, overlay_canvas
+from game_scene_kit import ASSETS, call, gesture_hint, label, overlay_canvas, write_level_scenes
 from frame_scenes import level_panels
 import scene_json  # noqa: E402
 import pairs_art as ART  # noqa: E402
@@ -189,9 +189,7 @@ def main():
     for name, record in figure_records().items():
         scene_json.write(os.path.join(folder, name + ".json"), record)
     scene_json.write(os.path.join(ASSETS, "templates", "pairs_cross.json"), cross_template())
-    for n in LEVELS:
-        scene_json.write(os.path.join(ASSETS, "scenes", f"Dazodoruz_Game_{n}.json"), game_scene(n))
-    add_to_build([f"Dazodoruz_Game_{n}" for n in LEVELS])
+    write_level_scenes("Dazodoruz", {n: game_scene(n) for n in LEVELS})
     print("pairs scenes written")
 
 

@@ -13,9 +13,8 @@ Juju and names the next book part.
 import os
 
 import game_scene_kit as KIT
-from game_scene_kit import ASSETS, add_to_build, call, gesture_hint, overlay_canvas
+from game_scene_kit import ASSETS, call, gesture_hint, overlay_canvas, write_level_scenes
 from frame_scenes import level_panels
-import scene_json  # noqa: E402
 import runner_art as ART  # noqa: E402
 
 PICS = "pictures/games/runner/"
@@ -229,9 +228,7 @@ def hint(n):
 
 
 def main():
-    for level in LEVELS:
-        scene_json.write(os.path.join(ASSETS, "scenes", f"Runner_Game_{level['level']}.json"), game_scene(level))
-    add_to_build([f"Runner_Game_{level['level']}" for level in LEVELS])
+    write_level_scenes("Runner", {level["level"]: game_scene(level) for level in LEVELS})
     print("runner scenes written")
 
 
