@@ -6,12 +6,20 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/content/file_system.h"
 #include "engine/content/resources.h"
 #include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_object.h"
 #include "engine/prefs/data_folder.h"
 #include "engine/prefs/preferences.h"
+#include "game/games/frame/sc_level_ease.h"
+#include "game/games/frame/scene_level_choice.h"
 #include "tests/e2e/content_check.h"
 #include "tests/support/runtime_fixture.h"
 
@@ -51,6 +59,27 @@ class ContentCheck : public testing::Test {
 
 class EveryScene : public ContentCheck, public testing::WithParamInterface<std::string> {};
 class EveryTemplate : public ContentCheck, public testing::WithParamInterface<std::string> {};
+class EveryGameLevel : public ContentCheck, public testing::WithParamInterface<std::string> {};
+
+// The components of type T anywhere in the active scene.
+template <class T>
+std::vector<const T*> FoundInScene(engine::Runtime& runtime) {
+  std::vector<const T*> found;
+  std::function<void(const engine::SceneObject&)> walk = [&](const engine::SceneObject& object) {
+    for (const auto& component : object.components())
+      if (const auto* c = dynamic_cast<const T*>(component.get())) found.push_back(c);
+    for (const auto& child : object.children()) walk(*child);
+  };
+  for (const auto& root : runtime.activeScene().roots()) walk(*root);
+  return found;
+}
+
+std::vector<std::string> GameLevelScenes() {
+  std::vector<std::string> out;
+  for (const std::string& scene : contentcheck::BuildListOf(STORYBOOK_ASSETS_DIR))
+    if (scene.find("_Game_") != std::string::npos) out.push_back(scene);
+  return out;
+}
 
 TEST_P(EveryScene, PlaysWithoutAWarning) {
   std::vector<std::string> problems = contentcheck::PlayScene(GetParam(), kSeconds);
@@ -73,6 +102,29 @@ TEST_P(EveryTemplate, ShowsEachLabelWholeInItsBoxInEveryLanguage) {
   EXPECT_TRUE(misfits.empty()) << GetParam() << ":" << Joined(misfits);
 }
 
+// A level scene writes the level its name ends in, under the key its panels
+// count lost tries under: a slip would play another level, or ease another
+// game after a loss.
+TEST_P(EveryGameLevel, WritesItsOwnLevelUnderTheKeyItsPanelsEase) {
+  const std::string& scene = GetParam();
+  const int level = std::stoi(scene.substr(scene.rfind('_') + 1));
+  bool looked = false;
+  std::vector<std::string> problems =
+      contentcheck::PlaySceneOn(scene, 0.5, {1280, 720}, [&](engine::Runtime& runtime) {
+        looked = true;
+        const auto choices = FoundInScene<Storybook::SceneLevelChoice>(runtime);
+        const auto eases = FoundInScene<Storybook::Sc_LevelEase>(runtime);
+        ASSERT_EQ(choices.size(), 1u);
+        ASSERT_EQ(eases.size(), 1u);
+        EXPECT_EQ(choices[0]->level, level);
+        EXPECT_EQ(engine::Preferences::GetInt(choices[0]->levelKey(), 0), level);
+        EXPECT_EQ(eases[0]->LevelKey, choices[0]->levelKey());
+        EXPECT_TRUE(eases[0]->Vitoria && eases[0]->Derrota) << "both panels are wired";
+      });
+  EXPECT_TRUE(looked);
+  EXPECT_TRUE(problems.empty()) << Joined(problems);
+}
+
 std::string Readable(const testing::TestParamInfo<std::string>& info) {
   return contentcheck::TestNameOf(info.param);
 }
@@ -80,6 +132,7 @@ std::string Readable(const testing::TestParamInfo<std::string>& info) {
 INSTANTIATE_TEST_SUITE_P(Content, EveryScene,
                          testing::ValuesIn(contentcheck::BuildListOf(STORYBOOK_ASSETS_DIR)),
                          Readable);
+INSTANTIATE_TEST_SUITE_P(Content, EveryGameLevel, testing::ValuesIn(GameLevelScenes()), Readable);
 INSTANTIATE_TEST_SUITE_P(Content, EveryTemplate,
                          testing::ValuesIn(contentcheck::TemplatesOf(STORYBOOK_ASSETS_DIR)),
                          Readable);

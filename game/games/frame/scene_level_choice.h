@@ -21,6 +21,7 @@ class SceneLevelChoice : public engine::Component {
   int32_t level = 0;
 
   void _SetConfig();
+  [[nodiscard]] const std::string& levelKey() const { return levelKey_; }
 
  protected:
   explicit SceneLevelChoice(std::string levelKey) : levelKey_(std::move(levelKey)) {}
