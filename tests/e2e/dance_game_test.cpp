@@ -1,7 +1,7 @@
 // The dance game played by its scripts (assets/scripts/veduvad_game_*.json):
-// every level won by pressing the button under each falling arrow as it
-// passes (the generator draws the lanes from the script's seed as the game
-// does), level 1 lost to the clock and tried again, and the whole story from
+// every level won by pressing each falling arrow as it passes over its
+// button (the script finds the lowest arrow, whatever lane the game drew),
+// level 1 lost to the clock and tried again, and the whole story from
 // the stage list to its last page (assets/scripts/veduvad_road.json).
 #include <gtest/gtest.h>
 

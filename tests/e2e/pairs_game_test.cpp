@@ -1,6 +1,6 @@
 // The figure-pairs game played by its scripts (assets/scripts/dazodoruz_game_*.json):
 // every level won by pressing two cards with the same sock, pair after pair
-// (the generator fills the board from the script's seed as the game does),
+// (the script finds them on the board the game dealt),
 // level 1 first showing a card pressed twice and a mismatch; and the whole
 // story from the stage list to its last page (assets/scripts/dazodoruz_road.json).
 #include <gtest/gtest.h>

@@ -21,16 +21,16 @@ struct Ports : engine::ScriptPorts {
   }
   void FeedKey(const std::string&) override {}
   void FeedText(const std::string&) override {}
-  std::optional<engine::Vec2> ScreenPointOf(const std::string& path) override {
-    return path == "Canvas/Botao" ? std::optional(engine::Vec2{10, 20}) : std::nullopt;
+  std::optional<engine::Vec2> ScreenPointOf(const engine::ObjectName& name) override {
+    return name.path == "Canvas/Botao" ? std::optional(engine::Vec2{10, 20}) : std::nullopt;
   }
   bool Screenshot(const std::filesystem::path&) override { return true; }
-  std::optional<bool> ActiveOf(const std::string& path) override {
-    return path == "Canvas/Botao" ? std::optional(true) : std::nullopt;
+  std::optional<bool> ActiveOf(const engine::ObjectName& name) override {
+    return name.path == "Canvas/Botao" ? std::optional(true) : std::nullopt;
   }
-  std::optional<std::string> TextOf(const std::string& path) override {
-    return path == "Canvas/Botao" ? std::optional<std::string>("Ol\xc3\xa1 \xe2\xe2")
-                                  : std::nullopt;
+  std::optional<std::string> TextOf(const engine::ObjectName& name) override {
+    return name.path == "Canvas/Botao" ? std::optional<std::string>("Ol\xc3\xa1 \xe2\xe2")
+                                       : std::nullopt;
   }
   std::optional<int> PreferenceOf(const std::string& key) override {
     return key == "Musica" ? std::optional(50) : std::nullopt;

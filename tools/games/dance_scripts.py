@@ -3,11 +3,11 @@
 level lost to the clock and tried again (veduvad_game_1_lose_retry.json) and the whole story from
 the stage list to its last page (veduvad_road.json).
 
-The arrows' lanes come from the engine's random numbers, which the script's seed fixes: this
-generator draws them as the game will (the music's draw as a scene starts, one lane per arrow on
-the beat, one step per hit dancer), so every press lands on the button under an arrow as it
-passes. Times are counted in frames of the scripted clock (60 a second) from the game scene's
-first frame.
+An arrow falls on each beat, down a lane the game draws at random. The beat is the clock's, so
+this generator knows when each arrow is over the buttons; which lane it falls down the script
+finds as it plays: each press taps the lowest falling arrow, which lies over its lane's button
+then. Times are counted in frames of the scripted clock (60 a second) from the game scene's first
+frame.
 
   python3 tools/games/dance_scripts.py
 """
@@ -22,14 +22,16 @@ sys.path.insert(0, HERE)
 from game_scene_kit import AS_DESIGNED  # noqa: E402
 import scene_json  # noqa: E402
 import dance_scenes as GAME  # noqa: E402
-from dance_rng import EngineRandom  # noqa: E402
 from seeded_road import seeded_road  # noqa: E402
 
 FPS = 60
 PANELS = GAME.PANELS
-BUTTONS = [f"BT_{name.capitalize()}_0{i + 1}/Figura" for i, (name, _, _) in enumerate(GAME.ART.LANES)]
-# From an arrow's lane draw to the frame it is made (the spawner's one-second wait), and from
-# there to the middle of the time it is within reach of its button.
+LANES = [name.capitalize() for name, _, _ in GAME.ART.LANES]
+# The arrows fall as children of their lane's top; the lowest of them is the next to reach the buttons.
+LOWEST_ARROW = {"under": [f"Pista_{lane}/Queda" for lane in LANES], "lowest": True}
+FIRST_BUTTON = f"BT_{LANES[0]}_01/Figura"
+# From a beat to the frame its arrow is made (the spawner's one-second wait), and from there to
+# the middle of the time it is within reach of its button.
 APPEAR = 61
 FALL_FRAMES = GAME.FALL_SECONDS * FPS
 TRAVEL = GAME.SPAWN_Y - GAME.FALL_TO
@@ -37,6 +39,8 @@ REACH = GAME.REACH + GAME.ITEM_RADIUS
 ENTER = (GAME.SPAWN_Y - (GAME.BUTTON_Y + REACH)) / TRAVEL * FALL_FRAMES
 LEAVE = min(FALL_FRAMES, (GAME.SPAWN_Y - (GAME.BUTTON_Y - REACH)) / TRAVEL * FALL_FRAMES)
 PRESS_AFTER = APPEAR + 1 + round((ENTER + LEAVE) / 2)
+# A press this long before the first arrow's press is before it is within reach of any button.
+MISS_BEFORE = 24
 SEEDS = {1: 61, 2: 62, 3: 63, "lose": 65, "road": 67}
 LANG = "en"
 
@@ -69,58 +73,25 @@ def game_end_frame(seconds):
     return frame
 
 
-def plan_level(n, rng, misses=0, play=True):
-    """Presses that win level n (after `misses` presses on empty lanes, for their red -5), drawing
-    from rng as the game does. Returns [(frame, kind, lane)] with kind "hit" or "miss", the frame
-    at which the level is won (or the clock ends it) and the hits' count."""
+def plan_level(n, misses=0):
+    """Presses that win level n, after `misses` presses on a button with no arrow near (for their
+    red -5, though the score never goes below 0). Returns [(frame, kind)] with kind "hit" or
+    "miss", and the score they make."""
     target, period, seconds = GAME.LEVELS[n]
     end = game_end_frame(seconds)
     beats = [0] + beat_frames(period, end)
-    rng.range(0, 1)                                  # the scene's music
-    need = (target + 5 * misses + 19) // 20
-    draws = sorted([(b, "lane") for b in beats])
-    events = []                                      # (frame, kind, lane)
-    lanes = []
-    presses = []
-    # Walk the frames in order: a beat draws a lane; a hit draws its dancer's step.
-    pending = []
-    hits = 0
-    last_press = -10
-    won_at = None
-    i = 0
-    frame_events = {}
-    for b, _ in draws:
-        frame_events.setdefault(b, []).append("lane")
-    frame = 0
-    missed = 0
+    presses = [(PRESS_AFTER - MISS_BEFORE + 3 * i, "miss") for i in range(misses)]
+    assert not presses or presses[-1][0] < APPEAR + 1 + ENTER, "a miss would find the first arrow"
     score = 0
-    while frame < end:
-        for kind in frame_events.get(frame, []):
-            lane = rng.range(0, 4)
-            lanes.append((frame, lane))
-            pending.append((frame + PRESS_AFTER, lane))
-        if play and won_at is None:
-            if missed < misses and frame >= PRESS_AFTER - 24 and frame > last_press + 2:
-                # A lane with no arrow near its button now.
-                busy = {ln for at, ln in pending if abs(at - frame) < 40}
-                empty = next(ln for ln in range(4) if ln not in busy)
-                presses.append((frame, "miss", empty))
-                last_press = frame
-                missed += 1
-                score = max(0, score - 5)           # the score never goes below 0
-            elif pending and pending[0][0] <= frame and frame > last_press + 2 and \
-                    all(abs(frame - b) >= 3 for b in beats if abs(frame - b) < 5):
-                at, lane = pending.pop(0)
-                rng.range(0, 4)                          # the dancer's step
-                presses.append((frame, "hit", lane))
-                last_press = frame
-                hits += 1
-                score += 20
-                if score >= target:
-                    won_at = frame
-                    break
-        frame += 1
-    return presses, won_at, score, end
+    for beat in beats:
+        at = beat + PRESS_AFTER
+        if at >= end:
+            break
+        presses.append((at, "hit"))
+        score += 20
+        if score >= target:
+            return presses, score
+    raise AssertionError(f"level {n} cannot be won by pressing every arrow")
 
 
 def press_steps(presses, now=1, shots=None):
@@ -131,10 +102,10 @@ def press_steps(presses, now=1, shots=None):
         first_hit = next(i for i, p in enumerate(presses) if p[1] == "hit")
         shot_after[first_hit + 1] = f"{shots}_mid_play"
         shot_after[min(len(presses) - 1, first_hit + 20)] = f"{shots}_later"
-    for i, (frame, kind, lane) in enumerate(presses):
+    for i, (frame, kind) in enumerate(presses):
         if frame > now:
             steps.append({"frames": frame - now})
-        steps.append({"tap": BUTTONS[lane]})
+        steps.append({"tap": LOWEST_ARROW if kind == "hit" else FIRST_BUTTON})
         now = frame + 2
         if i in shot_after:
             steps += [{"frames": 12}, {"screenshot": shot_after[i]}]
@@ -146,9 +117,8 @@ def points(value, n):
     return f"{value} / {GAME.LEVELS[n][0]}"
 
 
-def play_level(n, rng, shots=None, misses=1):
-    presses, won_at, score, _ = plan_level(n, rng, misses)
-    assert won_at is not None, f"level {n} cannot be won by this plan"
+def play_level(n, shots=None, misses=1):
+    presses, score = plan_level(n, misses)
     steps = [{"frames": 1},
              {"expect": {"scene": f"Veduvad_Game_{n}", "pref": "VeduvadLevel", "equals": n}},
              {"expect": {"object": GAME.POINTS, "text": points(0, n)}}]
@@ -167,16 +137,14 @@ def win_and_go_on(n, shot=None):
 
 
 def level_script(n):
-    rng = EngineRandom(SEEDS[n])
     name = f"veduvad_game_{n}"
-    steps = play_level(n, rng, shots=name) + win_and_go_on(n, f"{name}_win")
+    steps = play_level(n, shots=name) + win_and_go_on(n, f"{name}_win")
     return {"scene": f"Veduvad_Game_{n}", "seed": SEEDS[n], "saved": AS_DESIGNED, "steps": steps}
 
 
 def lose_and_retry_script():
     """Level 1 without a press until the clock runs out: the time's-up panel; then again, won."""
-    rng = EngineRandom(SEEDS["lose"])
-    _, _, _, end = plan_level(1, rng, play=False)
+    end = game_end_frame(GAME.LEVELS[1][2])
     steps = [{"frames": 1},
              {"expect": {"scene": "Veduvad_Game_1", "pref": "VeduvadLevel", "equals": 1}},
              {"comment": "No press at all: the clock runs down to 0:00 and the time's-up panel opens."},
@@ -186,19 +154,18 @@ def lose_and_retry_script():
              {"screenshot": "veduvad_game_lose"},
              {"tap": f"{PANELS}/Derrota/Conteudo/DeNovo"},
              {"comment": "Tried again: a fresh level, won this time."}]
-    steps += play_level(1, rng) + win_and_go_on(1)
+    steps += play_level(1) + win_and_go_on(1)
     return {"scene": "Veduvad_Game_1", "seed": SEEDS["lose"], "saved": AS_DESIGNED, "steps": steps}
 
 
 def road():
     """The stage list, the four book parts and the three levels, to the last page and back."""
     return seeded_road("Veduvad", LANG, SEEDS["road"],
-                       lambda n, rng: [{"frames": 1}] + play_level_tail(n, rng) + win_and_go_on(n))
+                       lambda n: [{"frames": 1}] + play_level_tail(n) + win_and_go_on(n))
 
 
-def play_level_tail(n, rng):
-    presses, won_at, score, _ = plan_level(n, rng, 0)
-    assert won_at is not None
+def play_level_tail(n):
+    presses, score = plan_level(n)
     more, _ = press_steps(presses)
     return [{"expect": {"pref": "VeduvadLevel", "equals": n}}] + more + [
         {"expect": {"object": GAME.POINTS, "text": points(score, n)}},
@@ -212,7 +179,7 @@ def main():
         scene_json.write(os.path.join(folder, f"veduvad_game_{n}.json"), level_script(n))
     scene_json.write(os.path.join(folder, "veduvad_game_1_lose_retry.json"), lose_and_retry_script())
     scene_json.write(os.path.join(folder, "veduvad_road.json"), road())
-    print(f"a press {PRESS_AFTER} frames after its lane is drawn")
+    print(f"a press {PRESS_AFTER} frames after its beat")
 
 
 if __name__ == "__main__":

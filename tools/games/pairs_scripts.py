@@ -2,11 +2,10 @@
 """Writes the scripted runs of the figure-pairs levels (assets/scripts/dazodoruz_game_*.json) and
 the whole story from the stage list to its last page (dazodoruz_road.json).
 
-The board comes from the engine's random numbers, which the script's seed fixes: this generator
-fills it as the game does (the music's draw as the scene starts, one figure per card in board
-order, the cards drawn again until some good pair is there; after a pair the two cards refilled
-the same way, then the characters' reaction draws), so each pair of presses finds two cards with
-the same sock. Level 1 also shows a bad pair, a mismatch and a card pressed twice on the way.
+The game deals the board at random, and again after each pair; the script finds what was dealt as
+it plays: the first card with a sock that another card shows too, then the other card with that
+sock. Level 1 also shows a card pressed twice and a mismatch on the way, and each level a pair of
+other laundry (which costs 10), found the same way.
 
   python3 tools/games/pairs_scripts.py
 """
@@ -20,92 +19,39 @@ sys.path.insert(0, HERE)
 from game_scene_kit import AS_DESIGNED  # noqa: E402
 import scene_json  # noqa: E402
 import pairs_scenes as GAME  # noqa: E402
-from dance_rng import EngineRandom  # noqa: E402
 from seeded_road import seeded_road  # noqa: E402
 
 PANELS = GAME.PANELS
-REDRAWS = 200
+CARDS = "Tabuleiro/Casas"
 SEEDS = {1: 71, 2: 72, 3: 73, "road": 77}
 LANG = "es"
 
 
-def ids_of(n):
-    return [int(GAME.figure_records()[path.split("/")[-1]]["_ID"]) for path in GAME.level_figures(n)]
+def pictures(n, good):
+    """The names of the pictures of level n's good figures (the socks) or its other laundry."""
+    names = [path.split("/")[-1] for path in GAME.level_figures(n)]
+    return [name for name in names if (GAME.figure_records()[name]["_ID"] in GAME.GOOD_MOVES) == good]
 
 
-class Board:
-    """The board as the game fills it."""
-
-    def __init__(self, n, rng):
-        self.n, self.rng = n, rng
-        self.figures = ids_of(n)
-        cols, rows = GAME.LEVELS[n][2], GAME.LEVELS[n][3]
-        self.cells = [0] * (cols * rows)
-        rng.range(0, 1)                              # the scene's music, as it starts
-        self.refill(list(range(len(self.cells))))
-
-    def draw(self, i):
-        self.cells[i] = self.figures[self.rng.range(0, len(self.figures))]
-
-    def good_pair(self):
-        seen = {}
-        for i, v in enumerate(self.cells):
-            if v in GAME.GOOD_MOVES:
-                if v in seen:
-                    return seen[v], i
-                seen[v] = i
-        return None
-
-    def pair_of(self, wanted):
-        seen = {}
-        for i, v in enumerate(self.cells):
-            if wanted(v):
-                if v in seen:
-                    return seen[v], i
-                seen[v] = i
-        return None
-
-    def refill(self, cells):
-        for i in cells:
-            self.draw(i)
-        for _ in range(REDRAWS):
-            if self.good_pair():
-                break
-            for i in cells:
-                self.draw(i)
-        assert self.good_pair(), "the hand-placed pair is not modelled"
-
-    def judge(self, first, second):
-        """Presses on `first` then `second`: the points they make."""
-        if first != second and self.cells[first] == self.cells[second]:
-            good = self.cells[first] in GAME.GOOD_MOVES
-            self.refill([second, first])
-            # The switched-on reaction component draws its row and, for a reaction, its pose.
-            self.rng.range(0, 2)
-            if good:
-                self.rng.range(1, 3)
-            return 10 if good else -10
-        return 0
+def first_of_a_pair(n, good):
+    return {"under": CARDS, "sprite": pictures(n, good), "twin": True}
 
 
-def ids_name(figure):
-    return next(name for name, r in GAME.figure_records().items() if r["_ID"] == figure)
+def press_found_pair(n, good):
+    """The first card showing a figure another card shows too, then that other card."""
+    first = first_of_a_pair(n, good)
+    return [{"tap": first}, {"frames": 2}, {"tap": {"under": CARDS, "sameSpriteAs": first}}, {"frames": 2}]
 
 
 def cell(i):
-    return f"Tabuleiro/Casas/Casa_{i}"
+    return f"{CARDS}/Casa_{i}"
 
 
 def label(points, n):
     return f"{points} / {GAME.LEVELS[n][0]}"
 
 
-def press_pair(a, b):
-    return [{"tap": cell(a)}, {"frames": 2}, {"tap": cell(b)}, {"frames": 2}]
-
-
-def play_level(n, rng, shots=None):
-    board = Board(n, rng)
+def play_level(n, shots=None):
     target = GAME.LEVELS[n][0]
     points = 0
     steps = [{"frames": 1},
@@ -113,25 +59,20 @@ def play_level(n, rng, shots=None):
              {"expect": {"object": GAME.POINTS, "text": label(0, n)}}]
     if shots:
         # The same card twice, then two different figures: only the selection is cleared.
-        a = 0
-        b = next(i for i, v in enumerate(board.cells) if v != board.cells[0])
-        steps += [{"tap": cell(a)}, {"frames": 2}, {"screenshot": f"{shots}_selected"}]
-        steps += [{"tap": cell(a)}, {"frames": 2}] + press_pair(a, b)
-        board.judge(a, a)
-        board.judge(a, b)
+        a = cell(0)
+        b = {"under": CARDS, "otherSpriteThan": a}
+        steps += [{"tap": a}, {"frames": 2}, {"screenshot": f"{shots}_selected"}]
+        steps += [{"tap": a}, {"frames": 2}, {"tap": a}, {"frames": 2}, {"tap": b}, {"frames": 2}]
         steps.append({"expect": {"object": GAME.POINTS, "text": label(0, n)}})
-        bad = board.pair_of(lambda v: v not in GAME.GOOD_MOVES)
-        if bad:
-            # Two of the same other laundry: -10 in red and the idle poses.
-            steps += [{"comment": f"Cards {bad[0]} and {bad[1]}: the same {ids_name(board.cells[bad[0]])}."}]
-            steps += press_pair(*bad) + [{"frames": 20}, {"screenshot": f"{shots}_bad_pair"}]
-            points += board.judge(*bad)
-            steps.append({"expect": {"object": GAME.POINTS, "text": label(points, n)}})
+        # Two of the same other laundry: -10 in red and the idle poses.
+        steps += [{"comment": "Two cards with the same other laundry."}]
+        steps += press_found_pair(n, False) + [{"frames": 20}, {"screenshot": f"{shots}_bad_pair"}]
+        points -= 10
+        steps.append({"expect": {"object": GAME.POINTS, "text": label(points, n)}})
     shot_at = 3
     while points < target:
-        a, b = board.good_pair()
-        steps += [{"comment": f"Cards {a} and {b}: the same sock."}] + press_pair(a, b)
-        points += board.judge(a, b)
+        steps += [{"comment": "Two cards with the same sock."}] + press_found_pair(n, True)
+        points += 10
         shot_at -= 1
         if shots and shot_at == 0:
             steps += [{"frames": 20}, {"screenshot": f"{shots}_pair"}]
@@ -148,15 +89,14 @@ def win_and_go_on(n, shot=None):
 
 
 def level_script(n):
-    rng = EngineRandom(SEEDS[n])
     name = f"dazodoruz_game_{n}"
-    steps = play_level(n, rng, shots=name) + win_and_go_on(n, f"{name}_win")
+    steps = play_level(n, shots=name) + win_and_go_on(n, f"{name}_win")
     return {"scene": f"Dazodoruz_Game_{n}", "seed": SEEDS[n], "saved": AS_DESIGNED, "steps": steps}
 
 
 def road():
     return seeded_road("Dazodoruz", LANG, SEEDS["road"],
-                       lambda n, rng: play_level(n, rng) + win_and_go_on(n))
+                       lambda n: play_level(n) + win_and_go_on(n))
 
 
 def main():

@@ -1,5 +1,6 @@
 #include "engine/platform/headless/live_script_ports.h"
 
+#include "engine/platform/headless/object_finder.h"
 #include "engine/platform/headless/state_hash.h"
 #include "engine/prefs/preferences.h"
 #include "engine/render/render_service.h"
@@ -22,13 +23,12 @@ void LiveScriptPorts::FeedText(const std::string& text) {
   Input::FeedText(text);
 }
 
-SceneObject* LiveScriptPorts::FindAnyObject(const std::string& path) const {
-  if (SceneObject* found = runtime_.activeScene().Find(path)) return found;
-  return runtime_.persistentScene().Find(path);
+SceneObject* LiveScriptPorts::FindAnyObject(const ObjectName& name) const {
+  return FindNamedObject(runtime_, render_, name);
 }
 
-std::optional<Vec2> LiveScriptPorts::ScreenPointOf(const std::string& path) {
-  SceneObject* object = FindAnyObject(path);
+std::optional<Vec2> LiveScriptPorts::ScreenPointOf(const ObjectName& name) {
+  SceneObject* object = FindAnyObject(name);
   if (!object || !object->activeInHierarchy()) return std::nullopt;
   return render_.ScreenPointOf(*object);
 }
@@ -41,22 +41,22 @@ bool LiveScriptPorts::Screenshot(const std::filesystem::path& file) {
   return render_.SaveScreenshot(file.string());
 }
 
-std::optional<bool> LiveScriptPorts::ActiveOf(const std::string& path) {
-  SceneObject* object = FindAnyObject(path);
+std::optional<bool> LiveScriptPorts::ActiveOf(const ObjectName& name) {
+  SceneObject* object = FindAnyObject(name);
   if (!object) return std::nullopt;
   return object->activeInHierarchy();
 }
 
-std::optional<bool> LiveScriptPorts::InteractableOf(const std::string& path) {
-  SceneObject* object = FindAnyObject(path);
+std::optional<bool> LiveScriptPorts::InteractableOf(const ObjectName& name) {
+  SceneObject* object = FindAnyObject(name);
   if (!object) return std::nullopt;
   auto* control = object->GetComponent<Selectable>();
   if (!control) return std::nullopt;
   return object->activeInHierarchy() && control->isActiveAndEnabled() && control->IsInteractable();
 }
 
-std::optional<std::string> LiveScriptPorts::TextOf(const std::string& path) {
-  SceneObject* object = FindAnyObject(path);
+std::optional<std::string> LiveScriptPorts::TextOf(const ObjectName& name) {
+  SceneObject* object = FindAnyObject(name);
   if (!object) return std::nullopt;
   auto* label = object->GetComponent<TextGraphic>();
   if (!label) return std::nullopt;

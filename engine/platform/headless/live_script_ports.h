@@ -13,19 +13,19 @@ class LiveScriptPorts : public ScriptPorts {
   void FeedFrame(Vec2 pointer, bool pointerDown) override;
   void FeedKey(const std::string& keyName) override;
   void FeedText(const std::string& text) override;
-  [[nodiscard]] std::optional<Vec2> ScreenPointOf(const std::string& path) override;
+  [[nodiscard]] std::optional<Vec2> ScreenPointOf(const ObjectName& name) override;
   [[nodiscard]] std::optional<Vec2> ScreenSize() override;
   [[nodiscard]] bool Screenshot(const std::filesystem::path& file) override;
-  [[nodiscard]] std::optional<bool> ActiveOf(const std::string& path) override;
-  [[nodiscard]] std::optional<bool> InteractableOf(const std::string& path) override;
-  [[nodiscard]] std::optional<std::string> TextOf(const std::string& path) override;
+  [[nodiscard]] std::optional<bool> ActiveOf(const ObjectName& name) override;
+  [[nodiscard]] std::optional<bool> InteractableOf(const ObjectName& name) override;
+  [[nodiscard]] std::optional<std::string> TextOf(const ObjectName& name) override;
   [[nodiscard]] std::optional<int> PreferenceOf(const std::string& key) override;
   [[nodiscard]] std::string ActiveSceneName() override;
   [[nodiscard]] std::string StateHash() override;
 
  private:
-  /// The object at a hierarchy path in the loaded scenes, switched on or not.
-  [[nodiscard]] SceneObject* FindAnyObject(const std::string& path) const;
+  /// The named object in the loaded scenes (see object_finder.h).
+  [[nodiscard]] SceneObject* FindAnyObject(const ObjectName& name) const;
 
   Runtime& runtime_;
   RenderService& render_;

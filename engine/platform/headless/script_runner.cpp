@@ -154,18 +154,23 @@ bool ScriptRunner::Resolve(const json& value, Vec2& out) {
     out = {value[0].get<float>(), value[1].get<float>()};
     return true;
   }
-  if (value.is_string()) {
-    auto point = ports_.ScreenPointOf(value.get<std::string>());
-    if (!point) return Fail("no drawn object at '" + value.get<std::string>() + "'");
+  if (value.is_string() || value.is_object()) {
+    std::string problem;
+    std::optional<ObjectName> name = ReadObjectName(value, problem);
+    if (!name) return Fail("malformed target: " + problem);
+    auto point = ports_.ScreenPointOf(*name);
+    if (!point)
+      return Fail((name->description ? "no drawn object fits " : "no drawn object at ") +
+                  name->shown);
     if (std::optional<Vec2> screen = ports_.ScreenSize();
         screen && (point->x < 0 || point->y < 0 || point->x >= screen->x || point->y >= screen->y))
-      return Fail("'" + value.get<std::string>() + "' is off the screen, at " +
+      return Fail(name->shown + " is off the screen, at " +
                   std::to_string(static_cast<int>(std::lround(point->x))) + ", " +
                   std::to_string(static_cast<int>(std::lround(point->y))));
     out = *point;
     return true;
   }
-  return Fail("a target is a hierarchy path or [x, y] in screen pixels");
+  return Fail("a target is a hierarchy path, a description or [x, y] in screen pixels");
 }
 
 bool ScriptRunner::Press(const json& target, bool down) {
@@ -237,37 +242,40 @@ std::string ScriptRunner::Check(const json& args) {
     }
   }
   if (args.contains("object")) {
-    std::string path = args["object"].get<std::string>();
-    std::optional<bool> active = ports_.ActiveOf(path);
+    std::string problem;
+    std::optional<ObjectName> name = ReadObjectName(args["object"], problem);
+    if (!name) return "malformed \"object\": " + problem;
+    const std::string& shown = name->shown;
+    std::optional<bool> active = ports_.ActiveOf(*name);
     if (args.contains("exists") && active.has_value() != args["exists"].get<bool>())
-      differs << "object '" << path << (active ? "' exists" : "' does not exist") << ". ";
+      differs << "object " << shown << (active ? " exists" : " does not exist") << ". ";
     if (args.contains("active")) {
       bool expected = args["active"].get<bool>();
       if (!active)
-        differs << "no object '" << path << "'. ";
+        differs << "no object " << shown << ". ";
       else if (*active != expected)
-        differs << "object '" << path << "' is " << (*active ? "active" : "inactive")
+        differs << "object " << shown << " is " << (*active ? "active" : "inactive")
                 << ", expected " << (expected ? "active" : "inactive") << ". ";
     }
     if (args.contains("interactable")) {
       bool expected = args["interactable"].get<bool>();
-      std::optional<bool> takes = ports_.InteractableOf(path);
+      std::optional<bool> takes = ports_.InteractableOf(*name);
       if (!takes)
-        differs << "no control at '" << path << "'. ";
+        differs << "no control at " << shown << ". ";
       else if (*takes != expected)
-        differs << "the control at '" << path << "' " << (*takes ? "takes" : "takes no")
+        differs << "the control at " << shown << " " << (*takes ? "takes" : "takes no")
                 << " presses, expected " << (expected ? "it to" : "it not to") << ". ";
     }
     if (args.contains("text") || args.contains("textContains")) {
-      std::optional<std::string> text = ports_.TextOf(path);
+      std::optional<std::string> text = ports_.TextOf(*name);
       if (!text) {
-        differs << "object '" << path << "' has no label. ";
+        differs << "object " << shown << " has no label. ";
       } else if (args.contains("text") && *text != args["text"].get<std::string>()) {
-        differs << "label '" << path << "' reads " << Describe(*text) << ", expected "
+        differs << "label " << shown << " reads " << Describe(*text) << ", expected "
                 << Describe(args["text"]) << ". ";
       } else if (args.contains("textContains") &&
                  text->find(args["textContains"].get<std::string>()) == std::string::npos) {
-        differs << "label '" << path << "' reads " << Describe(*text) << ", expected it to contain "
+        differs << "label " << shown << " reads " << Describe(*text) << ", expected it to contain "
                 << Describe(args["textContains"]) << ". ";
       }
     }

@@ -12,6 +12,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/runtime.h"
+#include "engine/platform/headless/object_name.h"
 #include "engine/platform/headless/script_start.h"
 
 namespace engine {
@@ -26,21 +27,22 @@ class ScriptPorts {
   virtual void FeedFrame(Vec2 pointer, bool pointerDown) = 0;
   virtual void FeedKey(const std::string& keyName) = 0;
   virtual void FeedText(const std::string& text) = 0;
-  /// On-screen centre of the object at this hierarchy path, when it is drawn.
-  [[nodiscard]] virtual std::optional<Vec2> ScreenPointOf(const std::string& path) = 0;
+  /// On-screen centre of the named object (a hierarchy path or a
+  /// description, object_name.h), when it is drawn.
+  [[nodiscard]] virtual std::optional<Vec2> ScreenPointOf(const ObjectName& name) = 0;
   /// The screen's size in pixels, when known: a path whose centre lies off it
   /// is no target, as a reader could not touch it.
   [[nodiscard]] virtual std::optional<Vec2> ScreenSize() { return std::nullopt; }
   [[nodiscard]] virtual bool Screenshot(const std::filesystem::path& file) = 0;
-  /// Effective active state of the object at the path; absent when no such object.
-  [[nodiscard]] virtual std::optional<bool> ActiveOf(const std::string& path) = 0;
-  /// Whether the interface control on the object at the path takes presses
-  /// now (shown, switched on, interactable); absent when there is no control.
-  [[nodiscard]] virtual std::optional<bool> InteractableOf(const std::string& /*path*/) {
+  /// Effective active state of the named object; absent when no such object.
+  [[nodiscard]] virtual std::optional<bool> ActiveOf(const ObjectName& name) = 0;
+  /// Whether the interface control on the named object takes presses now
+  /// (shown, switched on, interactable); absent when there is no control.
+  [[nodiscard]] virtual std::optional<bool> InteractableOf(const ObjectName& /*name*/) {
     return std::nullopt;
   }
-  /// Text of the label on the object at the path; absent when it has none.
-  [[nodiscard]] virtual std::optional<std::string> TextOf(const std::string& path) = 0;
+  /// Text of the label on the named object; absent when it has none.
+  [[nodiscard]] virtual std::optional<std::string> TextOf(const ObjectName& name) = 0;
   [[nodiscard]] virtual std::optional<int> PreferenceOf(const std::string& key) = 0;
   [[nodiscard]] virtual std::string ActiveSceneName() = 0;
   /// The state hash of the running scene (see state_hash.h); empty when not known.

@@ -14,12 +14,12 @@ struct OriginPorts : engine::ScriptPorts {
   void FeedFrame(engine::Vec2, bool) override {}
   void FeedKey(const std::string&) override {}
   void FeedText(const std::string&) override {}
-  std::optional<engine::Vec2> ScreenPointOf(const std::string&) override {
+  std::optional<engine::Vec2> ScreenPointOf(const engine::ObjectName&) override {
     return engine::Vec2{0, 0};
   }
   bool Screenshot(const std::filesystem::path&) override { return true; }
-  std::optional<bool> ActiveOf(const std::string&) override { return std::nullopt; }
-  std::optional<std::string> TextOf(const std::string&) override { return std::nullopt; }
+  std::optional<bool> ActiveOf(const engine::ObjectName&) override { return std::nullopt; }
+  std::optional<std::string> TextOf(const engine::ObjectName&) override { return std::nullopt; }
   std::optional<int> PreferenceOf(const std::string&) override { return std::nullopt; }
   std::string ActiveSceneName() override { return "Demo"; }
 };
@@ -61,7 +61,9 @@ TEST_F(ScriptRunnerBadStepsTest, HostileScriptsFailWithAMessage) {
   struct Ports : OriginPorts {
     int shots = 0;
     bool Screenshot(const std::filesystem::path&) override { return ++shots > 0; }
-    std::optional<std::string> TextOf(const std::string&) override { return "Ol\xe1 \xe2\xe2"; }
+    std::optional<std::string> TextOf(const engine::ObjectName&) override {
+      return "Ol\xe1 \xe2\xe2";
+    }
   };
   const struct {
     std::string script;
@@ -90,9 +92,9 @@ TEST_F(ScriptRunnerBadStepsTest, HostileScriptsFailWithAMessage) {
 TEST_F(ScriptRunnerBadStepsTest, ATargetOffTheScreenFailsItsStep) {
   struct Ports : OriginPorts {
     std::optional<engine::Vec2> ScreenSize() override { return engine::Vec2{1280, 720}; }
-    std::optional<engine::Vec2> ScreenPointOf(const std::string& path) override {
-      if (path == "Below") return engine::Vec2{780, -36};
-      if (path == "Right") return engine::Vec2{1280, 300};
+    std::optional<engine::Vec2> ScreenPointOf(const engine::ObjectName& name) override {
+      if (name.path == "Below") return engine::Vec2{780, -36};
+      if (name.path == "Right") return engine::Vec2{1280, 300};
       return engine::Vec2{780, 36};
     }
   };

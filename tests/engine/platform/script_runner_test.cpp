@@ -26,20 +26,20 @@ struct FakePorts : engine::ScriptPorts {
   void FeedFrame(engine::Vec2 p, bool down) override { frames.push_back({p, down}); }
   void FeedKey(const std::string& k) override { keys.push_back(k); }
   void FeedText(const std::string& t) override { texts.push_back(t); }
-  std::optional<engine::Vec2> ScreenPointOf(const std::string& path) override {
-    auto it = points.find(path);
+  std::optional<engine::Vec2> ScreenPointOf(const engine::ObjectName& name) override {
+    auto it = points.find(name.path);
     return it == points.end() ? std::nullopt : std::optional(it->second);
   }
   bool Screenshot(const std::filesystem::path& file) override {
     shots.push_back(file);
     return true;
   }
-  std::optional<bool> ActiveOf(const std::string& path) override {
-    auto it = active.find(path);
+  std::optional<bool> ActiveOf(const engine::ObjectName& name) override {
+    auto it = active.find(name.path);
     return it == active.end() ? std::nullopt : std::optional(it->second);
   }
-  std::optional<std::string> TextOf(const std::string& path) override {
-    auto it = labels.find(path);
+  std::optional<std::string> TextOf(const engine::ObjectName& name) override {
+    auto it = labels.find(name.path);
     return it == labels.end() ? std::nullopt : std::optional(it->second);
   }
   std::optional<int> PreferenceOf(const std::string& key) override {
