@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Reruns the story generators (tools/story: dictionaries, book scenes, scripts) and the game
-generators (tools/games: game scenes and their scripts) on a scratch copy, without git, of tools/ and
+"""Reruns the story generators (tools/story: dictionaries, book scenes, scripts), the generators of
+the settings panel and the demo scenes (tools/scenes) and the game generators (tools/games: game
+scenes and their scripts) on a scratch copy, without git, of tools/ and
 assets/ and fails when what they write differs from the committed files (a generated
 file edited by hand, or a source changed without writing its output again), or when a generator
 fails. Also shows that a misspelt field stops the scene writer. The pictures have their own check,
@@ -64,16 +65,18 @@ def main(binary):
         for folder in ("tools", "assets"):
             shutil.copytree(os.path.join(ROOT, folder), os.path.join(copy, folder),
                             ignore=shutil.ignore_patterns("__pycache__"))
-        # Every generator of tools/story is a build_*.py; the other modules are their shared parts.
-        generators = sorted(n[:-3] for n in os.listdir(os.path.join(copy, "tools", "story"))
-                            if n.startswith("build_") and n.endswith(".py"))
-        for name in generators:
-            script = os.path.join(copy, "tools", "story", name + ".py")
-            run = subprocess.run([sys.executable, script], cwd=copy, env={**os.environ, **env},
-                                 capture_output=True, text=True)
-            if run.returncode != 0:
-                print(f"tools/story/{name}.py failed:\n{run.stdout}{run.stderr}")
-                status = 1
+        # Every generator of tools/story and tools/scenes is a build_*.py; the other modules are
+        # their shared parts.
+        for folder in ("story", "scenes"):
+            generators = sorted(n for n in os.listdir(os.path.join(copy, "tools", folder))
+                                if n.startswith("build_") and n.endswith(".py"))
+            for name in generators:
+                script = os.path.join(copy, "tools", folder, name)
+                run = subprocess.run([sys.executable, script], cwd=copy, env={**os.environ, **env},
+                                     capture_output=True, text=True)
+                if run.returncode != 0:
+                    print(f"tools/{folder}/{name} failed:\n{run.stdout}{run.stderr}")
+                    status = 1
         # The game scenes and their scripts (tools/games), scenes first: a script may read its scene.
         games = os.path.join(copy, "tools", "games")
         for kind in ("_scenes.py", "_scripts.py"):
