@@ -31,7 +31,7 @@ nlohmann::json Answer(const nlohmann::json& request) {
   // Upright, the story waits behind the picture asking to turn the device.
   out["upright"] = screen && screen->upright();
   if (request.contains("object") && request["object"].is_string()) {
-    std::string path = request["object"];
+    const ObjectName path = NamedByPath(request["object"].get<std::string>());
     std::optional<bool> active = ports->ActiveOf(path);
     out["exists"] = active.has_value();
     out["active"] = active.value_or(false);
