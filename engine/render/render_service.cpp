@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
@@ -17,99 +16,11 @@
 #include "engine/render/mask.h"
 #include "engine/render/polygon.h"
 #include "engine/render/rect_layout.h"
-#include "engine/render/sprite_renderer.h"
+#include "engine/render/render_plan.h"
 #include "engine/render/texture_cache.h"
 #include "engine/render/turn_picture.h"
 
 namespace engine {
-namespace {
-
-// Placement that turns y-up screen pixels into the renderer's y-down pixels
-// is done by the draw context; the plan works in y-up pixels throughout.
-
-uint64_t Mix(uint64_t hash, uint64_t value) {
-  hash ^= value + 0x9e3779b97f4a7c15ull + (hash << 6) + (hash >> 2);
-  return hash;
-}
-uint64_t Bits(float v) {
-  uint32_t b = 0;
-  static_assert(sizeof(b) == sizeof(v));
-  std::memcpy(&b, &v, sizeof(b));
-  return b;
-}
-
-uint64_t MixPlacement(uint64_t hash, const Placement& p) {
-  for (float v : {p.a, p.b, p.c, p.d, p.tx, p.ty}) hash = Mix(hash, Bits(v));
-  return hash;
-}
-uint64_t MixCorners(uint64_t hash, const std::array<Vec2, 4>& corners) {
-  for (Vec2 c : corners) hash = Mix(Mix(hash, Bits(c.x)), Bits(c.y));
-  return hash;
-}
-
-// Pixels around a drawn shape's box that the renderer may still touch when
-// rounding corners to whole pixels or filtering a texture.
-constexpr int kBoxMargin = 2;
-
-// Sibling indices from the scene root down: compares hierarchy order.
-std::vector<int> HierarchyKey(const SceneObject& object) {
-  std::vector<int> key;
-  for (const SceneObject* o = &object; o; o = o->parent()) key.push_back(o->siblingIndex());
-  std::reverse(key.begin(), key.end());
-  return key;
-}
-
-}  // namespace
-
-struct RenderService::Plan {
-  enum class Kind { Graphic, PushMask, PopMask, Sprite };
-  struct Op {
-    Kind kind;
-    Component* component;
-    int item = -1;  // index into items for graphics and sprites
-  };
-  // A graphic or sprite drawn, where it lands and the screen box it covers
-  // (its kept box, or the box it was last drawn in).
-  struct Item {
-    Component* component;
-    bool sprite;
-    std::size_t layer;
-    uint64_t look;  // its placement
-    ScreenBox box;
-
-    [[nodiscard]] uint64_t stamp() const {
-      return sprite ? 0 : static_cast<Graphic*>(component)->changeStamp();
-    }
-    void Draw(DrawContext& context) const {
-      if (sprite)
-        static_cast<SpriteRenderer*>(component)->Draw(context);
-      else
-        static_cast<Graphic*>(component)->Draw(context);
-    }
-  };
-  struct Layer {
-    Placement space;
-    std::vector<Op> ops;
-  };
-  struct Hit {
-    Graphic* graphic;
-    std::size_t layer;
-    int clip;  // index into clips, -1 when unclipped
-  };
-  struct ClipRegion {
-    std::vector<Vec2> region;  // screen pixels, y up
-    bool empty = false;
-  };
-  Color background{0, 0, 0, 1};
-  std::vector<Layer> layers;
-  std::vector<ClipRegion> clips;
-  std::vector<Hit> hits;  // in drawing order
-  std::vector<Item> items;
-  // Everything that decides the frame but the items' own placements: what is
-  // drawn in which order, through which spaces and masks.
-  uint64_t structure = 0;
-  uint64_t signature = 0;  // the structure and every item's look
-};
 
 // What the kept frame shows: the plan's structure it was drawn from, and per
 // item its look, its change stamp and the box of pixels it covers there.
@@ -125,6 +36,10 @@ struct RenderService::Kept {
 };
 
 namespace {
+
+// Pixels around a drawn shape's box that the renderer may still touch when
+// rounding corners to whole pixels or filtering a texture.
+constexpr int kBoxMargin = 2;
 
 ScreenBox BoxOf(const DrawContext::Bounds& bounds, Vec2 screen) {
   return bounds.any ? ScreenBox::Around(bounds.low, bounds.high, screen.y, kBoxMargin)
@@ -230,135 +145,7 @@ Placement RenderService::CanvasToScreen(const Canvas& canvas) const {
 
 void RenderService::BuildPlan() {
   beforeDraw.Emit();
-  Plan& plan = *plan_;
-  plan.layers.clear();
-  plan.clips.clear();
-  plan.hits.clear();
-  plan.items.clear();
-  uint64_t signature = Mix(0, Bits(screenSize_.x) ^ (Bits(screenSize_.y) << 32));
-  // A change not tied to one graphic is drawn in a whole frame.
-  signature = Mix(signature, Graphic::SharedChangeCount());
-
-  Camera* main = Camera::main();
-  plan.background = main ? main->backgroundColor : Color{0, 0, 0, 1};
-  Placement cameraSpace = main ? main->WorldToScreen(screenSize_) : Placement{};
-  // The signature covers where everything lands, not how often something was
-  // set: a node moved away and back within a frame draws nothing new.
-  signature = Mix(signature, reinterpret_cast<uintptr_t>(main));
-  signature = MixPlacement(signature, cameraSpace);
-  if (main) {
-    signature = Mix(signature, Bits(main->orthographicSize));
-    for (float c : {plan.background.r, plan.background.g, plan.background.b, plan.background.a})
-      signature = Mix(signature, Bits(c));
-  }
-
-  // Things drawn through the camera, ordered by sorting order, then farther
-  // first, then in hierarchy order.
-  struct Entry {
-    int order;
-    float z;
-    std::vector<int> hierarchy;
-    Canvas* canvas;
-    SpriteRenderer* sprite;
-  };
-  std::vector<Entry> world;
-  std::vector<Entry> overlay;
-  for (Canvas* canvas : DrawRegistry<Canvas>::Live()) {
-    if (!canvas->isActiveAndEnabled() || !canvas->isRootCanvas()) continue;
-    canvas->UpdateLayout(screenSize_);
-    Entry e{canvas->sortingOrder, canvas->transform().position().z, HierarchyKey(canvas->object()),
-            canvas, nullptr};
-    signature = Mix(signature, static_cast<uint64_t>(canvas->renderMode) * 31 +
-                                   static_cast<uint64_t>(canvas->sortingOrder));
-    (canvas->renderMode == RenderMode::ScreenSpaceOverlay ? overlay : world)
-        .push_back(std::move(e));
-  }
-  for (SpriteRenderer* sprite : DrawRegistry<SpriteRenderer>::Live()) {
-    if (!sprite->isActiveAndEnabled() || !sprite->sprite()) continue;
-    world.push_back(
-        {sprite->sortingOrder(), sprite->transform().position().z, {}, nullptr, sprite});
-  }
-  auto less = [](const Entry& a, const Entry& b) {
-    if (a.order != b.order) return a.order < b.order;
-    if (a.z != b.z) return a.z > b.z;
-    return a.hierarchy < b.hierarchy;
-  };
-  std::stable_sort(world.begin(), world.end(), less);
-  std::stable_sort(overlay.begin(), overlay.end(), less);
-
-  // A canvas tree, depth first: a node's graphics, then its children inside
-  // the node's mask.
-  std::vector<int> clipStack;
-  auto visit = [&](auto&& self, SceneObject& object, Plan::Layer& layer,
-                   std::size_t layerIndex) -> void {
-    if (!object.activeInHierarchy()) return;
-    Mask* mask = nullptr;
-    for (Mask* m : object.GetComponents<Mask>())
-      if (m->enabled()) mask = m;
-    for (Graphic* g : object.GetComponents<Graphic>()) {
-      if (!g->enabled() || (mask && !mask->showMaskGraphic())) continue;
-      layer.ops.push_back({Plan::Kind::Graphic, g, static_cast<int>(plan.items.size())});
-      plan.hits.push_back({g, layerIndex, clipStack.empty() ? -1 : clipStack.back()});
-      signature = Mix(signature, reinterpret_cast<uintptr_t>(g));
-      uint64_t look = MixPlacement(MixCorners(0, g->WorldCorners()), g->transform().LocalToWorld());
-      plan.items.push_back({g, false, layerIndex, look, {}});
-    }
-    if (mask) {
-      layer.ops.push_back({Plan::Kind::PushMask, mask});
-      signature = Mix(signature, reinterpret_cast<uintptr_t>(mask) * 3);
-      std::array<Vec2, 4> corners = mask->WorldCorners();
-      signature = MixCorners(signature, corners);
-      for (Vec2& c : corners) c = layer.space.Apply(c);
-      Plan::ClipRegion clip;
-      const Plan::ClipRegion* outer =
-          clipStack.empty() ? nullptr : &plan.clips[static_cast<std::size_t>(clipStack.back())];
-      if (std::fabs(PolygonArea(corners)) < 1e-6f || (outer && outer->empty))
-        clip.empty = true;
-      else if (!outer)
-        clip.region.assign(corners.begin(), corners.end());
-      else
-        clip.region = ClipPolygon(std::span<const Vec2>(outer->region), corners);
-      clip.empty = clip.empty || clip.region.size() < 3;
-      plan.clips.push_back(std::move(clip));
-      clipStack.push_back(static_cast<int>(plan.clips.size() - 1));
-    }
-    for (const auto& child : object.children()) self(self, *child, layer, layerIndex);
-    if (mask) {
-      layer.ops.push_back({Plan::Kind::PopMask, mask});
-      clipStack.pop_back();
-      signature = Mix(signature, 7);
-    }
-  };
-
-  auto addEntries = [&](std::vector<Entry>& entries) {
-    for (Entry& e : entries) {
-      if (e.sprite) {
-        // Consecutive sprites share one layer in the camera's space.
-        bool spriteLayer = !plan.layers.empty() && !plan.layers.back().ops.empty() &&
-                           plan.layers.back().ops.back().kind == Plan::Kind::Sprite;
-        if (!spriteLayer) plan.layers.push_back({cameraSpace, {}});
-        plan.layers.back().ops.push_back(
-            {Plan::Kind::Sprite, e.sprite, static_cast<int>(plan.items.size())});
-        signature = Mix(signature, reinterpret_cast<uintptr_t>(e.sprite) * 5);
-        plan.items.push_back({e.sprite,
-                              true,
-                              plan.layers.size() - 1,
-                              MixPlacement(0, e.sprite->transform().LocalToWorld()),
-                              {}});
-        continue;
-      }
-      plan.layers.push_back({e.canvas->WorldToScreen(screenSize_), {}});
-      signature = MixPlacement(signature, plan.layers.back().space);
-      std::size_t index = plan.layers.size() - 1;
-      clipStack.clear();
-      visit(visit, e.canvas->object(), plan.layers[index], index);
-    }
-  };
-  addEntries(world);
-  addEntries(overlay);
-  plan.structure = signature;
-  for (const Plan::Item& item : plan.items) signature = Mix(signature, item.look);
-  plan.signature = signature;
+  BuildRenderPlan(*plan_, screenSize_);
 }
 
 bool RenderService::needsRedraw() const {

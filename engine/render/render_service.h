@@ -30,6 +30,7 @@ namespace engine {
 
 class Canvas;
 class Graphic;
+struct RenderPlan;
 class SceneObject;
 class TextureCache;
 
@@ -111,7 +112,7 @@ class RenderService : public RuntimeService {
   void OnSceneLoaded(Scene& scene) override;
 
  private:
-  struct Plan;
+  using Plan = RenderPlan;
   struct Kept;
   void BuildPlan();
   [[nodiscard]] bool PlanChanged() const;
