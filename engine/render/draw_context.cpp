@@ -174,18 +174,18 @@ bool HoldsPart(SDL_Texture* texture) {
   return texture && TextureCache::HeldPart(texture) != Rect{0, 0, 1, 1};
 }
 
-// The area of a convex polygon (screen pixels) that lies on the screen.
-double AreaOnScreen(std::span<const Vertex> polygon, Vec2 screen) {
+// The area of a convex polygon (screen pixels) that lies inside a box.
+double AreaInside(std::span<const Vertex> polygon, Vec2 low, Vec2 high) {
   std::vector<Vec2> points;
   points.reserve(polygon.size());
   bool inside = true;
   for (const Vertex& v : polygon) {
     points.push_back(v.position);
-    inside = inside && v.position.x >= 0 && v.position.y >= 0 && v.position.x <= screen.x &&
-             v.position.y <= screen.y;
+    inside = inside && v.position.x >= low.x && v.position.y >= low.y && v.position.x <= high.x &&
+             v.position.y <= high.y;
   }
   if (!inside) {
-    const std::array<Vec2, 4> edges{Vec2{0, 0}, Vec2{0, screen.y}, screen, Vec2{screen.x, 0}};
+    const std::array<Vec2, 4> edges{low, Vec2{low.x, high.y}, high, Vec2{high.x, low.y}};
     points = ClipPolygon(std::span<const Vec2>(points), edges);
   }
   return points.size() < 3 ? 0.0 : std::fabs(static_cast<double>(PolygonArea(points)));
@@ -269,10 +269,8 @@ void DrawContext::DrawTriangles(SDL_Texture* texture, std::span<const Vertex> tr
   else
     SDL_SetRenderDrawBlendMode(renderer_,
                                blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-  SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
-                     nullptr, 0);
+  Geometry(texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
   ++polygonsDrawn_;
-  ++geometryCalls_;
 }
 
 void DrawContext::GrowBounds(Vec2 p) {
@@ -293,6 +291,7 @@ void DrawContext::Submit(SDL_Texture* texture, std::span<const Vertex> polygon, 
   }
   if (polygon.size() < 3) return;
   for (const Vertex& v : polygon) GrowBounds(v.position);
+  if (covers_) RecordCover(texture, polygon, tint, blend);
   if (measureOnly_ || !renderer_) return;
   if (!texture) {
     SubmitPiece(texture, polygon, tint, blend);
@@ -348,6 +347,71 @@ void DrawContext::Submit(SDL_Texture* texture, std::span<const Vertex> polygon, 
   if (!softwareRenderer_) SubmitBatch(texture, tint, blend);
 }
 
+void DrawContext::RecordCover(SDL_Texture* texture, std::span<const Vertex> polygon, Color tint,
+                              Blend blend) {
+  if (blend != Blend::Normal || tint.a < 1 || !clips_.empty() || polygon.size() != 4) return;
+  // An upright rectangle whose texture rows lie along the screen's rows.
+  Vec2 low = polygon[0].position, high = low;
+  for (const Vertex& v : polygon) {
+    low = {std::min(low.x, v.position.x), std::min(low.y, v.position.y)};
+    high = {std::max(high.x, v.position.x), std::max(high.y, v.position.y)};
+  }
+  float vLow = 0, vHigh = 0;
+  for (const Vertex& v : polygon) {
+    if ((v.position.x != low.x && v.position.x != high.x) ||
+        (v.position.y != low.y && v.position.y != high.y))
+      return;
+    (v.position.y == low.y ? vLow : vHigh) = v.uv.y;
+  }
+  for (const Vertex& v : polygon)
+    if (v.uv.y != (v.position.y == low.y ? vLow : vHigh)) return;
+  if (texture) {
+    auto [bandLow, bandHigh] = TextureCache::OpaqueBand(texture);
+    int width = 0, height = 0;
+    if (bandLow >= bandHigh || vLow == vHigh ||
+        SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0 || height <= 0)
+      return;
+    // A texel in from the band's edges: filtering mixes in the row beyond
+    // an edge, and the software renderer's copies step by their own rule.
+    const float texel = 1.0f / static_cast<float>(height);
+    bandLow += texel;
+    bandHigh -= texel;
+    const float perV = (high.y - low.y) / (vHigh - vLow);
+    const float a = low.y + (bandLow - vLow) * perV, b = low.y + (bandHigh - vLow) * perV;
+    low.y = std::max(low.y, std::min(a, b));
+    high.y = std::min(high.y, std::max(a, b));
+  }
+  if (high.y - low.y < 2 || high.x - low.x < 2) return;
+  covers_->push_back({low, high});
+}
+
+double DrawContext::AreaShown(std::span<const Vertex> polygon) const {
+  if (!shownBoxes_) return AreaInside(polygon, {0, 0}, screenSize_);
+  double area = 0;
+  for (const ScreenBox& box : *shownBoxes_) {
+    const auto x0 = static_cast<float>(box.x0), x1 = static_cast<float>(box.x1);
+    area += AreaInside(polygon, {x0, screenSize_.y - static_cast<float>(box.y1)},
+                       {x1, screenSize_.y - static_cast<float>(box.y0)});
+  }
+  return area;
+}
+
+void DrawContext::Geometry(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount,
+                           const int* indices, int indexCount) {
+  if (!shownBoxes_) {
+    SDL_RenderGeometry(renderer_, texture, vertices, vertexCount, indices, indexCount);
+    ++geometryCalls_;
+    return;
+  }
+  for (const ScreenBox& box : *shownBoxes_) {
+    SDL_Rect clip{box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
+    SDL_RenderSetClipRect(renderer_, &clip);
+    SDL_RenderGeometry(renderer_, texture, vertices, vertexCount, indices, indexCount);
+    ++geometryCalls_;
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
 void DrawContext::AddToBatch(std::span<const Vertex> polygon, Color tint) {
   SDL_Color color{ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), ToByte(tint.a)};
   const int first = static_cast<int>(batchVertices_.size());
@@ -359,16 +423,14 @@ void DrawContext::AddToBatch(std::span<const Vertex> polygon, Color tint) {
     for (int corner : {0, static_cast<int>(i + 1), static_cast<int>(i + 2)})
       batchIndices_.push_back(first + corner);
   ++polygonsDrawn_;
-  pixelsFilled_ += AreaOnScreen(polygon, screenSize_);
+  pixelsFilled_ += AreaShown(polygon);
 }
 
 void DrawContext::SubmitBatch(SDL_Texture* texture, Color tint, Blend blend) {
   if (!batchIndices_.empty()) {
     SetBlend(texture, tint, blend);
-    SDL_RenderGeometry(renderer_, texture, batchVertices_.data(),
-                       static_cast<int>(batchVertices_.size()), batchIndices_.data(),
-                       static_cast<int>(batchIndices_.size()));
-    ++geometryCalls_;
+    Geometry(texture, batchVertices_.data(), static_cast<int>(batchVertices_.size()),
+             batchIndices_.data(), static_cast<int>(batchIndices_.size()));
   }
   batchVertices_.clear();
   batchIndices_.clear();
@@ -446,10 +508,9 @@ void DrawContext::SubmitPiece(SDL_Texture* texture, std::span<const Vertex> poly
   }
   if (softwareRenderer_ && !copiedAsRectangle) KeepOnTexelCentres(texture, v, count);
   SetBlend(texture, tint, blend);
-  SDL_RenderGeometry(renderer_, texture, v, count, idx, indexCount);
+  Geometry(texture, v, count, idx, indexCount);
   ++polygonsDrawn_;
-  ++geometryCalls_;
-  pixelsFilled_ += AreaOnScreen(polygon, screenSize_);
+  pixelsFilled_ += AreaShown(polygon);
 }
 
 void DrawContext::PushClip(const std::array<Vec2, 4>& worldCorners) {

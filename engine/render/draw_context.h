@@ -10,6 +10,7 @@
 #include "engine/core/math.h"
 #include "engine/core/transform.h"
 #include "engine/render/polygon.h"
+#include "engine/render/screen_box.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -88,11 +89,32 @@ class DrawContext {
   /// (finding where a changed graphic will land before it is drawn).
   void SetMeasureOnly(bool on) { measureOnly_ = on; }
 
+  /// A screen rectangle (pixels, y up) inside which a drawing leaves only
+  /// fully opaque pixels: nothing drawn before it shows there.
+  struct Cover {
+    Vec2 low, high;
+  };
+  /// While set, the covers of what is drawn are added to `out`: those of
+  /// unmasked upright rectangles of a solid fill or of a picture's opaque
+  /// rows, drawn normally with a tint that adds no transparency.
+  void RecordCovers(std::vector<Cover>* out) { covers_ = out; }
+  /// Limits what reaches the screen to these boxes (whole frames only: the
+  /// renderer's clip is the context's then), for the renderer and the fill
+  /// count alike; null lifts the limit. Each geometry call is made once a box.
+  void SetShownBoxes(const std::vector<ScreenBox>* boxes) { shownBoxes_ = boxes; }
+
  private:
   void Submit(SDL_Texture* texture, std::span<const Vertex> screenPolygon, Color tint, Blend blend);
   void SubmitPiece(SDL_Texture* texture, std::span<const Vertex> screenPolygon, Color tint,
                    Blend blend);
   void GrowBounds(Vec2 screenPoint);
+  void RecordCover(SDL_Texture* texture, std::span<const Vertex> screenPolygon, Color tint,
+                   Blend blend);
+  // The pixels of a convex screen polygon that reach the screen.
+  [[nodiscard]] double AreaShown(std::span<const Vertex> screenPolygon) const;
+  // Hands triangles to the renderer, once for each shown box.
+  void Geometry(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount,
+                const int* indices, int indexCount);
   // A screen polygon's fan joins the batch handed over by SubmitBatch.
   void AddToBatch(std::span<const Vertex> screenPolygon, Color tint);
   void SubmitBatch(SDL_Texture* texture, Color tint, Blend blend);
@@ -118,6 +140,8 @@ class DrawContext {
   double pixelsFilled_ = 0;
   Bounds bounds_;
   bool measureOnly_ = false;
+  std::vector<Cover>* covers_ = nullptr;
+  const std::vector<ScreenBox>* shownBoxes_ = nullptr;
   // SDL's software renderer overflows on large textured triangles (the
   // product of their area and the texture's size), so its polygons are cut
   // into screen tiles first. It also copies upright rectangles by its own

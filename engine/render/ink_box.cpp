@@ -31,4 +31,21 @@ PixelBox InkBox(const SDL_Surface* surface) {
   return {left, top, right - left + 1, bottom - top + 1};
 }
 
+RowRun OpaqueRows(const SDL_Surface* surface, const PixelBox& box) {
+  if (!surface || surface->format->format != SDL_PIXELFORMAT_RGBA32 || box.empty()) return {};
+  const auto* pixels = static_cast<const Uint8*>(surface->pixels);
+  RowRun best, run;
+  for (int y = 0; y < box.height; ++y) {
+    const Uint8* row = pixels + static_cast<std::ptrdiff_t>(box.y + y) * surface->pitch + 4 * box.x;
+    int x = 0;
+    while (x < box.width && row[4 * x + 3] == 255) ++x;
+    if (x < box.width) {
+      run = {y + 1, 0};
+      continue;
+    }
+    if (++run.count > best.count) best = run;
+  }
+  return best;
+}
+
 }  // namespace engine

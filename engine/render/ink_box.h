@@ -2,7 +2,8 @@
 // Where a picture's pixels show: the box around every pixel that is not
 // fully transparent. Background and parallax pictures are often mostly empty
 // sky or air; drawing only this part of them saves the rasteriser filling
-// pixels that cannot change anything.
+// pixels that cannot change anything. And where they hide what lies below
+// them: the rows without a clear pixel (the lower part of a far hill).
 struct SDL_Surface;
 
 namespace engine {
@@ -17,5 +18,13 @@ struct PixelBox {
 /// The smallest box holding every pixel with some alpha (RGBA32 surfaces;
 /// the whole surface for other formats); empty when every pixel is clear.
 [[nodiscard]] PixelBox InkBox(const SDL_Surface* surface);
+
+/// Rows of a box of pixels, counted from the box's top.
+struct RowRun {
+  int first = 0, count = 0;
+};
+/// The longest run of the box's rows in which every pixel of the box is
+/// fully opaque (RGBA32 surfaces; none for other formats).
+[[nodiscard]] RowRun OpaqueRows(const SDL_Surface* surface, const PixelBox& box);
 
 }  // namespace engine

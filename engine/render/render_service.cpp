@@ -56,6 +56,9 @@ RenderService::RenderService(SDL_Renderer* renderer, int width, int height)
       kept_(std::make_unique<Kept>()) {
   if (!renderer_) return;
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_RendererInfo info;
+  hidesCoveredFill_ =
+      SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
   if (SDL_RenderTargetSupported(renderer_))
     MakeTarget(std::max(1, width), std::max(1, height));
   else
@@ -194,6 +197,45 @@ std::optional<ScreenBox> RenderService::FindDamage() {
   return damage;
 }
 
+void RenderService::FindShownBoxes() {
+  const Plan& plan = *plan_;
+  shownBoxes_.assign(plan.items.size(), std::nullopt);
+  // Where everything lands and what it covers, drawn without the renderer.
+  DrawContext measure(renderer_, screenSize_, textures_.get());
+  measure.SetMeasureOnly(true);
+  std::vector<DrawContext::Cover> covers;
+  measure.RecordCovers(&covers);
+  std::vector<DrawContext::Bounds>& bounds = measuredBounds_;
+  bounds.assign(plan.items.size(), {});
+  std::vector<std::vector<DrawContext::Cover>> coversOf(plan.items.size());
+  bool anyCover = false;
+  for (const Plan::Layer& layer : plan.layers) {
+    measure.SetSpace(layer.space);
+    for (const Plan::Op& op : layer.ops) {
+      if (op.kind == Plan::Kind::PushMask) {
+        measure.PushClip(static_cast<Mask*>(op.component)->WorldCorners());
+      } else if (op.kind == Plan::Kind::PopMask) {
+        measure.PopClip();
+      } else if (op.kind == Plan::Kind::Sprite || !measure.clippedAway()) {
+        auto index = static_cast<std::size_t>(op.item);
+        covers.clear();
+        measure.ResetBounds();
+        plan.items[index].Draw(measure);
+        bounds[index] = measure.bounds();
+        coversOf[index] = covers;
+        anyCover = anyCover || !covers.empty();
+      }
+    }
+  }
+  if (!anyCover) return;
+  // From the top down: each item is asked about the covers of those after it.
+  HiddenParts hidden(screenSize_);
+  for (std::size_t i = plan.items.size(); i-- > 0;) {
+    shownBoxes_[i] = hidden.ShownBoxes(bounds[i]);
+    for (const DrawContext::Cover& c : coversOf[i]) hidden.Add(c);
+  }
+}
+
 void RenderService::DrawPlan(const ScreenBox* damage) {
   if (!renderer_) return;
   Plan& plan = *plan_;
@@ -211,6 +253,11 @@ void RenderService::DrawPlan(const ScreenBox* damage) {
     SDL_RenderClear(renderer_);
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  // A small redraw fills little: only whole frames look for what is hidden.
+  if (!damage && hidesCoveredFill_)
+    FindShownBoxes();
+  else
+    shownBoxes_.assign(plan.items.size(), std::nullopt);
   DrawContext context(renderer_, screenSize_, textures_.get());
   for (const Plan::Layer& layer : plan.layers) {
     context.SetSpace(layer.space);
@@ -225,8 +272,18 @@ void RenderService::DrawPlan(const ScreenBox* damage) {
           item.box = {};
           if (op.kind == Plan::Kind::Graphic && context.clippedAway()) break;
           context.ResetBounds();
-          item.Draw(context);
-          item.box = BoxOf(context.bounds(), screenSize_);
+          const auto& shown = shownBoxes_[static_cast<std::size_t>(op.item)];
+          if (!shown) {
+            item.Draw(context);
+          } else if (!shown->empty()) {
+            context.SetShownBoxes(&*shown);
+            item.Draw(context);
+            context.SetShownBoxes(nullptr);
+          }
+          item.box =
+              BoxOf(shown && shown->empty() ? measuredBounds_[static_cast<std::size_t>(op.item)]
+                                            : context.bounds(),
+                    screenSize_);
           break;
         }
         case Plan::Kind::PushMask:

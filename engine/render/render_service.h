@@ -7,6 +7,7 @@
 // their old and new places is drawn again, with the same pixels a whole
 // frame would give; while whole frames follow each other (a game in
 // motion) they are drawn straight to the window instead, saving the copy.
+// A whole frame leaves out what opaque drawing over it hides.
 // Also answers which graphics lie under a screen point, and
 // where an object shows on screen.
 #include <cstdint>
@@ -19,6 +20,8 @@
 #include "engine/core/runtime.h"
 #include "engine/core/signal.h"
 #include "engine/core/transform.h"
+#include "engine/render/draw_context.h"
+#include "engine/render/hidden_parts.h"
 #include "engine/render/screen_box.h"
 #include "engine/render/turn_picture.h"
 
@@ -59,6 +62,12 @@ class RenderService : public RuntimeService {
   /// the device instead of the scene, and nothing of the scene takes presses.
   [[nodiscard]] bool upright() const { return IsUpright(screenSize_); }
   [[nodiscard]] TextureCache& textures() { return *textures_; }
+
+  /// Whether a whole frame leaves out what opaque drawing over it hides (a
+  /// sky under hills): so for accelerated renderers, which fill every pixel
+  /// they are given; SDL's software renderer, drawing screenshots, draws all.
+  [[nodiscard]] bool hidesCoveredFill() const { return hidesCoveredFill_; }
+  void SetHidesCoveredFill(bool on) { hidesCoveredFill_ = on; }
 
   /// Asks for a full redraw on the next frame (the window's contents were lost).
   void RequestRedraw() { forceRedraw_ = true; }
@@ -121,6 +130,8 @@ class RenderService : public RuntimeService {
   [[nodiscard]] std::optional<ScreenBox> FindDamage();
   // Draws the plan into the kept frame: all of it, or only inside `damage`.
   void DrawPlan(const ScreenBox* damage);
+  // Per plan item of a whole frame, where it can show (see HiddenParts).
+  void FindShownBoxes();
   // Draws the turn picture of an upright screen, whole.
   void DrawUpright();
   // Draws into the kept frame, or when `straight` (a whole frame for a
@@ -155,6 +166,11 @@ class RenderService : public RuntimeService {
   mutable uint64_t drawnGraphicCount_ = ~uint64_t{0};
   mutable uint64_t drawnSignature_ = 0;
   bool forceRedraw_ = true;
+  bool hidesCoveredFill_ = false;
+  // Per plan item of a whole frame: nothing, or the only boxes it shows in,
+  // and where it lands (the box kept for an item hidden whole).
+  std::vector<std::optional<std::vector<ScreenBox>>> shownBoxes_;
+  std::vector<DrawContext::Bounds> measuredBounds_;
   // The frame at which the current scene was loaded.
   uint64_t sceneStarted_ = 0;
 };

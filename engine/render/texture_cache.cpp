@@ -59,6 +59,11 @@ bool TextureCache::IsOpaque(SDL_Texture* texture) {
   return info && info->opaque;
 }
 
+std::pair<float, float> TextureCache::OpaqueBand(SDL_Texture* texture) {
+  auto* info = texture ? static_cast<const TextureInfo*>(SDL_GetTextureUserData(texture)) : nullptr;
+  return info ? std::pair{info->opaqueLow, info->opaqueHigh} : std::pair{0.0f, 0.0f};
+}
+
 Rect TextureCache::HeldPart(SDL_Texture* texture) {
   auto* info = texture ? static_cast<const TextureInfo*>(SDL_GetTextureUserData(texture)) : nullptr;
   return info ? info->held : Rect{0, 0, 1, 1};
@@ -195,6 +200,14 @@ SDL_Texture* TextureCache::Upload(const std::shared_ptr<Picture>& picture, Key k
     info->held = {static_cast<float>(held.x) / w,
                   static_cast<float>(surface->h - held.y - held.height) / h,
                   static_cast<float>(held.width) / w, static_cast<float>(held.height) / h};
+    // A band of a few rows hides too little to be worth cutting around.
+    constexpr int kFewestOpaqueRows = 8;
+    const RowRun rows = opaque ? RowRun{0, held.height} : OpaqueRows(surface, held);
+    if (rows.count >= kFewestOpaqueRows) {
+      const auto rowsHigh = static_cast<float>(held.height);
+      info->opaqueLow = static_cast<float>(held.height - rows.first - rows.count) / rowsHigh;
+      info->opaqueHigh = static_cast<float>(held.height - rows.first) / rowsHigh;
+    }
     SDL_SetTextureUserData(texture, info.get());
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);

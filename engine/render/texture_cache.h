@@ -91,6 +91,10 @@ class TextureCache {
   /// coordinates (origin bottom-left): all of it, {0, 0, 1, 1}, unless clear
   /// margins were left out (drawers then draw only this part).
   [[nodiscard]] static Rect HeldPart(SDL_Texture* texture);
+  /// The band of a texture's rows in which every texel is fully opaque, as
+  /// texture coordinates from its bottom (low, high); low >= high when it
+  /// has no such band worth knowing. What it is drawn over cannot show there.
+  [[nodiscard]] static std::pair<float, float> OpaqueBand(SDL_Texture* texture);
   /// The rasterising width for a drawn width: the next step of a ladder that
   /// grows by about a quarter, so a texture is never much smaller or larger
   /// than what is drawn.
@@ -102,6 +106,7 @@ class TextureCache {
   struct TextureInfo {
     bool opaque = false;
     Rect held{0, 0, 1, 1};
+    float opaqueLow = 0, opaqueHigh = 0;
   };
   struct Entry {
     std::weak_ptr<Picture> picture;

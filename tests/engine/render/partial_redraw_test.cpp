@@ -1,7 +1,8 @@
 // Drawing only what changed: a small change redraws a small box of the kept
 // frame and gives exactly the pixels a whole frame gives, over scaled and
 // masked pictures and under text; a change it cannot bound, or a large one,
-// redraws everything; a change nobody sees draws nothing.
+// redraws everything; a change nobody sees draws nothing; what an opaque
+// layer hides is left out of a whole frame with the same pixels.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "engine/content/file_system.h"
 #include "engine/content/resources.h"
@@ -17,6 +19,7 @@
 #include "engine/render/screen_box.h"
 #include "engine/render/text_label.h"
 #include "engine/render/text_types.h"
+#include "engine/render/texture_cache.h"
 #include "tests/engine/render/render_fixture.h"
 
 using namespace engine;
@@ -38,6 +41,17 @@ std::shared_ptr<Sprite> CheckerSprite() {
       SDL_FillRect(s, &square, colours[(x / 4 + y / 4 * 3) % 4]);
     }
   return std::make_shared<Sprite>(Picture::FromSurface(s, "checker"), "checker");
+}
+
+// A hill: clear above a wavy top, opaque below it, as a far layer.
+std::shared_ptr<Sprite> HillSprite() {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 90, 60, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(s, nullptr, 0);
+  for (int x = 0; x < s->w; ++x) {
+    SDL_Rect column{x, 6 + (x * 7) % 11, 1, s->h};
+    SDL_FillRect(s, &column, SDL_MapRGBA(s->format, 60, 140, 50, 255));
+  }
+  return std::make_shared<Sprite>(Picture::FromSurface(s, "hill"), "hill");
 }
 
 // Where two frames first differ, or empty when they are the same.
@@ -194,6 +208,57 @@ TEST_F(PartialRedrawTest, AChangeNobodySeesDrawsNothing) {
   EXPECT_FALSE(service().DrawChanges()) << "a text on a switched-off node";
   EXPECT_EQ(service().framesDrawn(), drawn);
   EXPECT_FALSE(service().needsRedraw());
+}
+
+TEST_F(PartialRedrawTest, WhatOpaqueLayersHideIsLeftOutWithTheSamePixels) {
+  // A hill picture in two copies side by side over the lower part of
+  // everything, and a solid ground with a gap over its foot.
+  SceneObject& canvas = *leaf_->parent();
+  SceneObject& left = MakeRect(canvas, "HillLeft", {0, 0}, {0.5f, 0.7f}, {0, 0});
+  SceneObject& right = MakeRect(canvas, "HillRight", {0.5f, 0}, {1, 0.7f}, {0, 0});
+  left.AddComponent<Image>().SetSprite(HillSprite());
+  right.AddComponent<Image>().SetSprite(HillSprite());
+  for (auto [from, to] : {std::pair{0.0f, 0.4f}, std::pair{0.55f, 1.0f}})
+    MakeRect(canvas, "Ground", {from, 0}, {to, 0.2f}, {0, 0})
+        .AddComponent<Image>()
+        .SetColor({0.5f, 0.35f, 0.2f, 1});
+  service().textures().SetLeavesOutClearMargins(true);
+  service().SetHidesCoveredFill(false);
+  service().RenderFrame();
+  Surface drawnWhole(service().ReadDrawnPixels(), SDL_FreeSurface);
+  const double wholeFill = service().lastFrameCost().screensFilled;
+  service().SetHidesCoveredFill(true);
+  service().RenderFrame();
+  Surface hidden(service().ReadDrawnPixels(), SDL_FreeSurface);
+  ASSERT_TRUE(drawnWhole && hidden);
+  EXPECT_EQ(Difference(hidden.get(), drawnWhole.get()), "");
+  // The paper under the hills and the ground, the hills under the ground.
+  EXPECT_LT(service().lastFrameCost().screensFilled, wholeFill - 0.5)
+      << wholeFill << " -> " << service().lastFrameCost().screensFilled;
+
+  // Small changes over and under them, and a hill sinking, drawn alone,
+  // give the pixels of a whole frame.
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+  };
+  const Case cases[] = {
+      {"a letter typed", [&] { label_->SetText("Once upon a tim"); }},
+      {"a colour under the hills",
+       [&] {
+         badge_->SetColor({0.9f, 0.2f, 0.3f, 0.5f});
+       }},
+      {"a hill sinking, showing what it hid",
+       [&] {
+         right.transform().SetAnchorMax({1, 0.6f});
+       }},
+  };
+  for (const Case& c : cases) {
+    c.change();
+    ASSERT_TRUE(service().DrawChanges()) << c.what;
+    EXPECT_LT(service().lastFrameBox().area() * 2, screenArea()) << c.what << ": drawn whole";
+    ExpectSameAsWholeFrame(c.what);
+  }
 }
 
 }  // namespace
