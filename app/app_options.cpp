@@ -31,7 +31,7 @@ std::string Usage() {
   return "usage: storybook [--headless] [--size WxH] [--fullscreen] [--scene NAME] [--frames N]\n"
          "                 [--dt SECONDS] [--seed N] [--data-dir DIR] [--assets DIR]\n"
          "                 [--script FILE] [--screenshots DIR] [--audio-out FILE]\n"
-         "                 [--hash] [--dump-types]\n";
+         "                 [--child TRIES] [--hash] [--dump-types]\n";
 }
 
 std::optional<std::string> ParseOptions(int argc, char** argv, AppOptions& out) {
@@ -82,6 +82,11 @@ std::optional<std::string> ParseOptions(int argc, char** argv, AppOptions& out) 
     } else if (arg == "--screenshots") {
       if (!value(v)) return "--screenshots needs a folder";
       out.screenshots = std::filesystem::path(v);
+    } else if (arg == "--child") {
+      int tries = 0;
+      if (!value(v) || !ParseNumber(v, tries) || tries < 1 || tries > 100)
+        return "--child needs a number of tries, 1 to 100";
+      out.childTries = tries;
     } else if (arg == "--audio-out") {
       if (!value(v)) return "--audio-out needs a file";
       out.audioOut = std::filesystem::path(v);

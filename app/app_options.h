@@ -30,6 +30,8 @@ struct AppOptions {
   std::optional<std::filesystem::path> screenshots;
   /// Headless only: the mixed sound of the run, written as a WAV file at its end.
   std::optional<std::filesystem::path> audioOut;
+  /// Headless only: play the start scene as the modelled child for at most this many tries.
+  std::optional<int> childTries;
   bool hash = false;       ///< print the state hash when a headless run ends
   bool dumpTypes = false;  ///< print the registered types as JSON and stop
   bool help = false;

@@ -8,6 +8,7 @@
 
 #include "app/app_options.h"
 #include "app/app_services.h"
+#include "app/child/child_session.h"
 #include "app/saved_state.h"
 #include "app/window_trace.h"
 #include "engine/audio/mixdown_audio_device.h"
@@ -29,6 +30,7 @@
 #include "engine/platform/sdl/sdl_main_loop.h"
 #include "engine/platform/sdl/sdl_window.h"
 #include "engine/prefs/data_folder.h"
+#include "engine/prefs/preferences.h"
 #include "game/presentation/back_key.h"
 #include "game/presentation/press_gate.h"
 #include "game/register_game_types.h"
@@ -103,8 +105,26 @@ int RunHeadless(engine::Runtime& runtime, const app::AppOptions& options) {
   return status;
 }
 
+// The modelled child plays the start scene; the gestures count as shown, as
+// for a child who has met each game before.
+int RunChild(engine::Runtime& runtime, const app::AppOptions& options,
+             engine::RenderService& screen) {
+  for (const char* game : {"Basquete", "Veduvad", "Dazodoruz", "Runner"})
+    engine::Preferences::SetInt(std::string("GestoMostrado") + game, 1);
+  if (!LoadFirstScene(runtime, options.scene)) return 1;
+  engine::LiveScriptPorts ports(runtime, screen);
+  const child::ChildOutcome outcome = child::PlayAsChild(
+      runtime, screen, ports, options.seed.value_or(1), *options.childTries, options.frameSeconds);
+  if (outcome.won)
+    std::cout << "storybook: the child won on try " << outcome.tries << "\n";
+  else
+    std::cout << "storybook: the child did not win in " << outcome.tries << " tries\n";
+  return 0;
+}
+
 int RunHeadlessWith(engine::Runtime& runtime, const app::AppOptions& options,
                     engine::RenderService* screen) {
+  if (options.childTries && screen) return RunChild(runtime, options, *screen);
   if (!options.script) {
     if (!LoadFirstScene(runtime, options.scene)) return 1;
     engine::HeadlessClock clock(options.frameSeconds);
