@@ -113,8 +113,9 @@ int RunChild(engine::Runtime& runtime, const app::AppOptions& options,
     engine::Preferences::SetInt(std::string("GestoMostrado") + game, 1);
   if (!LoadFirstScene(runtime, options.scene)) return 1;
   engine::LiveScriptPorts ports(runtime, screen);
-  const child::ChildOutcome outcome = child::PlayAsChild(
-      runtime, screen, ports, options.seed.value_or(1), *options.childTries, options.frameSeconds);
+  const child::ChildOutcome outcome =
+      child::PlayAsChild(runtime, screen, ports, options.seed.value_or(1), *options.childTries,
+                         options.frameSeconds, options.screenshots);
   if (outcome.won)
     std::cout << "storybook: the child won on try " << outcome.tries << "\n";
   else

@@ -4,11 +4,13 @@
 # and prints one line a level: how many children won within its tries (3 for
 # a level 1, 5 for levels 2 and 3; a child stops after them).
 #   tools/child_play.sh [SCENE...]     (default: every game level)
-# CHILDREN=N changes the number of children; STORYBOOK_BINARY the program.
+# CHILDREN=N changes the number of children; GAMES=designed plays the designed
+# tables instead of gentle play; STORYBOOK_BINARY names the program.
 set -eu
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 BIN="${STORYBOOK_BINARY:-$ROOT/build/app/storybook}"
 CHILDREN="${CHILDREN:-10}"
+GAMES="${GAMES:-gentle}"
 if [ ! -x "$BIN" ]; then
   "$ROOT/tools/build.sh" storybook
 fi
@@ -31,6 +33,9 @@ play_level() {
   while [ "$child" -le "$CHILDREN" ]; do
     data="$WORK/$scene-$child"
     mkdir -p "$data"
+    if [ "$GAMES" = designed ]; then
+      echo '{"JogosComoProjetado": 1}' >"$data/preferences.json"
+    fi
     # Each child its own seed and a fresh data folder: the default settings.
     if "$BIN" --headless --scene "$scene" --seed "$child" --child "$tries" --data-dir "$data" \
       2>"$data/log" | grep -q "the child won"; then

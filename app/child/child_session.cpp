@@ -1,5 +1,6 @@
 #include "app/child/child_session.h"
 
+#include <cstdio>
 #include <memory>
 
 #include "app/child/child_eyes.h"
@@ -21,6 +22,7 @@ constexpr const char* kTryAgain = "Interface/Paineis/Derrota/Conteudo/DeNovo";
 constexpr const char* kGoOn = "Interface/Paineis/Pausa/Conteudo/Continuar";
 // Far beyond any level's clock: a try that never ends counts as lost.
 constexpr double kLongestTry = 400;
+constexpr double kShotEvery = 0.5;
 
 // What the try's end shows: the score or the tries left, for tuning a level.
 void Report(const ChildEyes& eyes, int tryNumber, const char* result) {
@@ -43,7 +45,8 @@ std::unique_ptr<GameChild> ChildForScene(const std::string& scene) {
 
 ChildOutcome PlayAsChild(engine::Runtime& runtime, engine::RenderService& render,
                          engine::ScriptPorts& ports, std::uint32_t seed, int mostTries,
-                         double frameSeconds) {
+                         double frameSeconds,
+                         const std::optional<std::filesystem::path>& screenshots) {
   const ChildEyes eyes(runtime, render);
   ChildModel model(seed, eyes.screen());
   ChildHand hand;
@@ -55,7 +58,9 @@ ChildOutcome PlayAsChild(engine::Runtime& runtime, engine::RenderService& render
     return outcome;
   }
   engine::Ref<engine::SceneObject> mark = eyes.SceneMark();
-  double now = 0, tryStart = 0, panelTapAt = -1;
+  double now = 0, tryStart = 0, panelTapAt = -1, nextShot = 0;
+  int shot = 0;
+  if (screenshots) std::filesystem::create_directories(*screenshots);
   bool retrying = false, panelSeen = false;
   while (!runtime.quitRequested()) {
     // A frame first: a scene just loaded shows what it starts with only
@@ -64,6 +69,13 @@ ChildOutcome PlayAsChild(engine::Runtime& runtime, engine::RenderService& render
     ports.FeedFrame(finger.at, finger.down);
     runtime.Frame(frameSeconds);
     now += frameSeconds;
+    if (screenshots && now >= nextShot) {
+      char name[32];
+      std::snprintf(name, sizeof name, "child_%04d.png", shot++);
+      if (!ports.Screenshot(*screenshots / name))
+        engine::Log::Warning("No screenshot of the child");
+      nextShot += kShotEvery;
+    }
     if (!mark) {
       // The level loaded again: a new try, with nothing carried over.
       mark = eyes.SceneMark();

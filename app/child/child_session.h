@@ -4,6 +4,8 @@
 // and stops after a win or its last try. A pause panel opened by a stray tap
 // is closed with its green button.
 #include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -20,9 +22,11 @@ struct ChildOutcome {
 };
 
 /// Plays the scene already loaded in `runtime`, feeding the pointer through
-/// `ports` each frame of `frameSeconds`.
+/// `ports` each frame of `frameSeconds`; with a folder, a screenshot every
+/// half second of play goes there (to watch the child).
 ChildOutcome PlayAsChild(engine::Runtime& runtime, engine::RenderService& render,
                          engine::ScriptPorts& ports, std::uint32_t seed, int mostTries,
-                         double frameSeconds);
+                         double frameSeconds,
+                         const std::optional<std::filesystem::path>& screenshots = {});
 
 }  // namespace child

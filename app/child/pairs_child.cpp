@@ -1,9 +1,15 @@
-// Figure pairs: the cards show their pictures all the time, so the child
-// needs no memory; one reaction after each tap's result is drawn it looks
-// again. It taps two cards with the same sock (the hand taught it socks); with
-// no pair of socks in sight it taps two of the same other laundry, the only
-// way it has to get new cards; with no pair at all it taps any card.
-#include <map>
+// Figure pairs: the cards show their pictures all the time, but a child does
+// not take the board in at once. It looks over the board one card after
+// another (a quarter of a second each, in an order of its own, every card
+// once a sweep) and keeps the last four in mind;
+// once two of them show the same sock (the hand taught it socks) it taps
+// them, each a reaction after it sees its cue (the match, then the first card
+// turning green), and forgets both, as new cards come in their place. After
+// looking at three boards' worth of cards without a pair of socks it taps two
+// of the same other laundry it has in mind, the only way it has to get new
+// cards. A card left green by a stray tap it taps again, to start over.
+#include <algorithm>
+#include <deque>
 #include <optional>
 #include <vector>
 
@@ -13,10 +19,19 @@
 namespace child {
 namespace {
 
+constexpr double kGlanceSeconds = 0.25;
+constexpr size_t kCardsInMind = 4;
+constexpr int kBoardsBeforeOtherPairs = 3;
+
 struct Card {
   std::string picture;
   engine::Vec2 at;
   bool chosen;
+};
+
+struct Seen {
+  size_t card;
+  std::string picture;
 };
 
 bool Green(const engine::Color& c) {
@@ -29,12 +44,24 @@ class Pairs final : public GameChild {
     if (!hand.idle() || now < nextLook_) return;
     const std::vector<Card> cards = Cards(eyes);
     if (cards.empty()) return;
-    const std::optional<size_t> target = Choose(cards, model);
-    if (!target) return;
-    const double at = now + model.Reaction();
-    hand.Tap(at, model.TapAt(cards[*target].at));
-    // It looks again once this tap's result is drawn.
-    nextLook_ = at + 0.05;
+    if (std::optional<size_t> chosen = Chosen(cards)) {
+      const std::optional<size_t> match = InMind(cards[*chosen].picture, *chosen);
+      Tap(now + model.Reaction(), cards[match.value_or(*chosen)], hand, model);
+      Forget(*chosen);
+      if (match) Forget(*match);
+      return;
+    }
+    Glance(cards, model);
+    nextLook_ = now + kGlanceSeconds;
+    const std::optional<std::pair<size_t, size_t>> pair =
+        PairInMind(glances_ >= kBoardsBeforeOtherPairs * static_cast<int>(cards.size()));
+    if (!pair) return;
+    const double first = now + model.Reaction();
+    Tap(first, cards[pair->first], hand, model);
+    Tap(first + 0.05 + model.Reaction(), cards[pair->second], hand, model);
+    Forget(pair->first);
+    Forget(pair->second);
+    glances_ = 0;
   }
 
  private:
@@ -53,36 +80,59 @@ class Pairs final : public GameChild {
     return cards;
   }
 
-  static std::optional<size_t> Choose(const std::vector<Card>& cards, ChildModel& model) {
-    std::map<std::string, std::vector<size_t>> socks, others;
-    std::optional<size_t> chosen;
-    for (size_t i = 0; i < cards.size(); ++i) {
-      (cards[i].picture.starts_with("sock") ? socks : others)[cards[i].picture].push_back(i);
-      if (cards[i].chosen) chosen = i;
-    }
-    if (chosen) {
-      for (size_t i : socks[cards[*chosen].picture])
-        if (i != *chosen) return i;
-    }
-    auto pairs = [](const std::map<std::string, std::vector<size_t>>& kinds) {
-      std::vector<size_t> firsts;
-      for (const auto& [picture, at] : kinds)
-        if (at.size() >= 2) firsts.push_back(at.front());
-      return firsts;
-    };
-    std::vector<size_t> firsts = pairs(socks);
-    if (firsts.empty()) {
-      if (chosen) {
-        for (size_t i : others[cards[*chosen].picture])
-          if (i != *chosen) return i;
-      }
-      firsts = pairs(others);
-    }
-    if (firsts.empty())
-      return static_cast<size_t>(model.Between(0, static_cast<double>(cards.size())));
-    return firsts[static_cast<size_t>(model.Between(0, static_cast<double>(firsts.size())))];
+  static std::optional<size_t> Chosen(const std::vector<Card>& cards) {
+    for (size_t i = 0; i < cards.size(); ++i)
+      if (cards[i].chosen) return i;
+    return std::nullopt;
   }
 
+  void Tap(double at, const Card& card, ChildHand& hand, ChildModel& model) {
+    hand.Tap(at, model.TapAt(card.at));
+    nextLook_ = at + 0.05;
+  }
+
+  // The next card of a sweep over the board in an order of its own; a new
+  // sweep once every card has been looked at.
+  void Glance(const std::vector<Card>& cards, ChildModel& model) {
+    if (sweep_.empty()) {
+      for (size_t i = 0; i < cards.size(); ++i) sweep_.push_back(i);
+      for (size_t i = sweep_.size(); i > 1; --i)
+        std::swap(
+            sweep_[i - 1],
+            sweep_[std::min(i - 1, static_cast<size_t>(model.Between(0, static_cast<double>(i))))]);
+    }
+    const size_t card = std::min(sweep_.back(), cards.size() - 1);
+    sweep_.pop_back();
+    Forget(card);
+    mind_.push_back({card, cards[card].picture});
+    if (mind_.size() > kCardsInMind) mind_.pop_front();
+    ++glances_;
+  }
+
+  std::optional<size_t> InMind(const std::string& picture, size_t other) const {
+    for (const Seen& seen : mind_)
+      if (seen.card != other && seen.picture == picture) return seen.card;
+    return std::nullopt;
+  }
+
+  std::optional<std::pair<size_t, size_t>> PairInMind(bool otherLaundryToo) const {
+    std::optional<std::pair<size_t, size_t>> other;
+    for (size_t a = 0; a < mind_.size(); ++a)
+      for (size_t b = a + 1; b < mind_.size(); ++b) {
+        if (mind_[a].picture != mind_[b].picture) continue;
+        if (mind_[a].picture.starts_with("sock")) return std::pair{mind_[a].card, mind_[b].card};
+        other = std::pair{mind_[a].card, mind_[b].card};
+      }
+    return otherLaundryToo ? other : std::nullopt;
+  }
+
+  void Forget(size_t card) {
+    std::erase_if(mind_, [card](const Seen& seen) { return seen.card == card; });
+  }
+
+  std::deque<Seen> mind_;
+  std::vector<size_t> sweep_;
+  int glances_ = 0;
   double nextLook_ = 0;
 };
 

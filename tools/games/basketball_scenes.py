@@ -179,7 +179,7 @@ def game_scene(level, rig):
         {"name": "Nivel", "comment": "This scene's level, written before the set-up reads it.",
          "components": [{"type": "SceneConfig_Basquete", "BasqueteLevel": level["level"]},
                         {"type": "Basquete_LoadSceneInfo", "Player": "Nina", "MainCanvas": "Interface",
-                         "NextSceneWin": "Nivel"},
+                         "NextSceneWin": "Nivel", "Aro": "Cesta"},
                         {"type": "Sc_CallScene"}]},
         {"name": "Sons", "children": [
             {"name": "Lancar", "components": [{"type": "AudioPlayer", "clip": "sounds/basket_throw", "volume": 0.7}]},

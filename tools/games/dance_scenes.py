@@ -130,7 +130,8 @@ def game_scene(n):
         {"name": "Nivel", "comment": "This scene's level and its set-up.",
          "components": [{"type": "SceneConfig_Veduvad", "VeduvadLevel": n},
                         {"type": "Veduvad_SetLevelConfigGame", "PointManager": POINTS,
-                         "RespownTime": "Nivel/Batida", "GameTime": "Nivel/Tempo"}],
+                         "RespownTime": "Nivel/Batida", "GameTime": "Nivel/Tempo",
+                         "Chuva": "Chuva"}],
          "children": [
              {"name": "Batida", "comment": "The beat: each end drops the next arrow and starts again.",
               "components": [{"type": "Countdown", "startValue": period, "currentTime": period, "loop": True,

@@ -40,7 +40,7 @@ bool GameBasquete_GoalAro::GoesDownThrough(engine::Vec2 from, engine::Vec2 to) c
   const float rim = a.y;
   if (!(from.y > rim && to.y <= rim)) return false;
   const float x = from.x + (to.x - from.x) * (from.y - rim) / (from.y - to.y);
-  return x > std::min(a.x, b.x) && x < std::max(a.x, b.x);
+  return x > std::min(a.x, b.x) - Folga && x < std::max(a.x, b.x) + Folga;
 }
 
 std::optional<std::size_t> GameBasquete_GoalAro::FirstPassage(
@@ -69,7 +69,8 @@ void Sc_LimitesDeMorte::OnTriggerExit(engine::Collider2D& other) {
 void GameBasquete_GoalAro::Describe(engine::ComponentType<GameBasquete_GoalAro>& type) {
   type.Name("GameBasquete_GoalAro")
       .Field("BordaFrente", &GameBasquete_GoalAro::BordaFrente)
-      .Field("BordaFundo", &GameBasquete_GoalAro::BordaFundo);
+      .Field("BordaFundo", &GameBasquete_GoalAro::BordaFundo)
+      .Field("Folga", &GameBasquete_GoalAro::Folga);
 }
 
 void Sc_LimitesDeMorte::Describe(engine::ComponentType<Sc_LimitesDeMorte>& type) {

@@ -35,6 +35,8 @@ class GameBasquete_GoalAro : public engine::Component, public engine::ContactLis
   // between their x, at the front edge's height.
   engine::Ref<engine::SceneObject> BordaFrente;
   engine::Ref<engine::SceneObject> BordaFundo;
+  // World units the opening reaches past each edge (gentle play widens it).
+  float Folga = 0;
 
   void OnTriggerEnter(engine::Collider2D& other) override;
   void OnTriggerExit(engine::Collider2D& other) override;

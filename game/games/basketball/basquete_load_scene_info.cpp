@@ -1,5 +1,6 @@
 #include "game/games/basketball/basquete_load_scene_info.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/content/registry.h"
@@ -7,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/prefs/preferences.h"
+#include "game/games/basketball/basquete_areas.h"
 #include "game/games/basketball/basqueteqz_main_canvas.h"
 #include "game/games/basketball/scene_config_basquete.h"
 #include "game/games/frame/level_set_up.h"
@@ -25,6 +27,15 @@ std::string BasqueteNextScene(const std::string& NameSceneToCall) {
 
 int BasqueteEasedTries(int designed, int steps) {
   return designed + steps;
+}
+
+int BasqueteEasedBaskets(int designed, int steps) {
+  return std::max(std::min(designed, 1), designed - std::clamp(steps, 0, kBasqueteEaseFloor) / 2);
+}
+
+float BasqueteEasedMargin(int steps) {
+  return kBasqueteGentleMargin +
+         kBasqueteMarginStep * static_cast<float>(std::clamp(steps, 0, kBasqueteEaseFloor));
 }
 
 void Basquete_LoadSceneInfo::_SetConfig() {
@@ -48,12 +59,13 @@ void Basquete_LoadSceneInfo::_SetConfig() {
   }
   if (engine::SceneObject* player = Player.Get())
     player->transform().SetPosition(chosen->_PositionPlayer);
+  const int steps = LevelEase::Steps(SceneConfig_Basquete::_StrBasqueteLevel, kBasqueteEaseFloor);
   if (BasqueteQZ_MainCanvas* canvas = MainCanvas.Get()) {
-    canvas->_Tentativas = BasqueteEasedTries(
-        chosen->_Tentativas,
-        LevelEase::Steps(SceneConfig_Basquete::_StrBasqueteLevel, kBasqueteEaseFloor));
-    canvas->_AcertosNecessarios = chosen->_AcertosNecessários;
+    canvas->_Tentativas = BasqueteEasedTries(chosen->_Tentativas, steps);
+    canvas->_AcertosNecessarios = BasqueteEasedBaskets(chosen->_AcertosNecessários, steps);
   }
+  if (GameBasquete_GoalAro* hoop = Aro.Get(); hoop && LevelEase::Gentle())
+    hoop->Folga = BasqueteEasedMargin(steps);
   if (Sc_CallScene* next = NextSceneWin.Get())
     next->SceneToCall = BasqueteNextScene(chosen->_NameSceneToCall);
 }
@@ -64,6 +76,7 @@ void Basquete_LoadSceneInfo::Describe(engine::ComponentType<Basquete_LoadSceneIn
       .Field("Player", &Basquete_LoadSceneInfo::Player)
       .Field("MainCanvas", &Basquete_LoadSceneInfo::MainCanvas)
       .Field("NextSceneWin", &Basquete_LoadSceneInfo::NextSceneWin)
+      .Field("Aro", &Basquete_LoadSceneInfo::Aro)
       .Field("SO_Path", &Basquete_LoadSceneInfo::SO_Path)
       .Operation("_SetConfig", &Basquete_LoadSceneInfo::_SetConfig);
 }

@@ -14,16 +14,26 @@
 namespace Storybook {
 
 class BasqueteQZ_MainCanvas;
+class GameBasquete_GoalAro;
 class Sc_CallScene;
 
 // The next book scene for a record's scene name: "Basquete_Book_4" splits by
 // the decision total ("A" above 0, "B" otherwise, also when absent).
 [[nodiscard]] std::string BasqueteNextScene(const std::string& NameSceneToCall);
 
-// Gentle play: one try more for each lost try in a row, at most this many.
+// Gentle play: one try more and a wider hoop for each lost try in a row, at
+// most this many.
 inline constexpr int kBasqueteEaseFloor = 4;
 // The tries of a level with `designed` tries, eased by `steps`.
 [[nodiscard]] int BasqueteEasedTries(int designed, int steps);
+// The baskets a level requires, eased by `steps`: one fewer every second
+// step, never fewer than one.
+[[nodiscard]] int BasqueteEasedBaskets(int designed, int steps);
+// World units the hoop's opening reaches past each rim edge in gentle play:
+// some from the first try, more each step.
+inline constexpr float kBasqueteGentleMargin = 0.2f;
+inline constexpr float kBasqueteMarginStep = 0.1f;
+[[nodiscard]] float BasqueteEasedMargin(int steps);
 
 class Basquete_LoadSceneInfo : public engine::Component {
  public:
@@ -35,6 +45,8 @@ class Basquete_LoadSceneInfo : public engine::Component {
   engine::Ref<engine::SceneObject> Player;
   engine::Ref<BasqueteQZ_MainCanvas> MainCanvas;
   engine::Ref<Sc_CallScene> NextSceneWin;
+  // The hoop, whose opening gentle play widens.
+  engine::Ref<GameBasquete_GoalAro> Aro;
   std::string SO_Path = "ScriptableObjects/BasketLevelConfig";
 
   // Called once at scene start from the scene's start wiring.

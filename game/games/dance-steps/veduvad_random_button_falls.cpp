@@ -50,7 +50,7 @@ void Veduvad_RandomButtonFalls::InstanceRandomOBj(const Lane& lane) {
   copy->transform().SetLocalPosition(item->transform().localPosition());
   engine::Ref<engine::SceneObject> fallen(copy);
   const float x = bottom->transform().position().x;
-  engine::Tweens::Move(*copy, {x, kFallToY, 0}, kFallSeconds)
+  engine::Tweens::Move(*copy, {x, kFallToY, 0}, TempoDeQueda)
       .SetEase(engine::Ease::Linear)
       .OnComplete([fallen] {
         if (engine::SceneObject* done = fallen.Get()) engine::Runtime::Current().Destroy(*done);

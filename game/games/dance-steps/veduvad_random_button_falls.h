@@ -1,7 +1,8 @@
 #pragma once
 // The dance game's item spawner: each call drops one step item down a lane
-// drawn at random, one second later; the item falls for 2.5 s to the bottom
-// and is destroyed there (or earlier, when a press takes it).
+// drawn at random, one second later; the item falls for 2.5 s (gentle play
+// may slow it) to the bottom and is destroyed there (or earlier, when a
+// press takes it).
 #include <vector>
 
 #include "engine/content/type_description.h"
@@ -24,6 +25,8 @@ class Veduvad_RandomButtonFalls : public engine::Component {
   // object whose x is the lane's x at the bottom.
   using Lane = std::vector<engine::Ref<engine::SceneObject>>;
   Lane PontoA, PontoB, PontoC, PontoD;
+  // Seconds an item takes to fall to the bottom.
+  float TempoDeQueda = kFallSeconds;
 
   void OnStart() override;
   void _CreateRandomObjet();

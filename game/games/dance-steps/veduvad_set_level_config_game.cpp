@@ -19,11 +19,13 @@ std::optional<VeduvadLevelRow> VeduvadLevel(int level) {
 std::optional<VeduvadLevelRow> VeduvadGentleLevel(int level, int steps) {
   std::optional<VeduvadLevelRow> row = VeduvadLevel(level);
   if (!row) return row;
-  const int k = std::clamp(steps, 0, kVeduvadEaseFloor);
-  // From the first try: three fifths of the designed target.
-  const float target = static_cast<float>(row->pointsToWin) * 0.6f * (1.0f - 0.1f * k);
+  const float k = static_cast<float>(std::clamp(steps, 0, kVeduvadEaseFloor));
+  // From the first try a lower target and items that stay longer in reach.
+  const float target =
+      static_cast<float>(row->pointsToWin) * kVeduvadGentleTarget * (1.0f - 0.1f * k);
   row->pointsToWin = static_cast<int32_t>(std::lround(target / 20.0f)) * 20;
-  row->respawnSeconds += 0.1f * static_cast<float>(k);
+  row->fallSeconds = kVeduvadGentleFall + kVeduvadFallStep * k;
+  row->respawnSeconds += kVeduvadBeatStep * k;
   return row;
 }
 
@@ -35,6 +37,7 @@ void Veduvad_SetLevelConfigGame::Apply(const std::optional<VeduvadLevelRow>& row
   // Any other level plays with the scene's own values.
   if (!row) return;
   if (Veduvad_Pontos* points = PointManager.Get()) points->_Points2Win = row->pointsToWin;
+  if (Veduvad_RandomButtonFalls* rain = Chuva.Get()) rain->TempoDeQueda = row->fallSeconds;
   // Only the period: the beat under way keeps its own time.
   if (engine::Countdown* respawn = RespownTime.Get()) respawn->SetStartValue(row->respawnSeconds);
   if (engine::Countdown* game = GameTime.Get()) {
@@ -47,7 +50,8 @@ void Veduvad_SetLevelConfigGame::Describe(engine::ComponentType<Veduvad_SetLevel
   type.Name("Veduvad_SetLevelConfigGame")
       .Field("PointManager", &Veduvad_SetLevelConfigGame::PointManager)
       .Field("RespownTime", &Veduvad_SetLevelConfigGame::RespownTime)
-      .Field("GameTime", &Veduvad_SetLevelConfigGame::GameTime);
+      .Field("GameTime", &Veduvad_SetLevelConfigGame::GameTime)
+      .Field("Chuva", &Veduvad_SetLevelConfigGame::Chuva);
   DescribeOperations(type);
 }
 

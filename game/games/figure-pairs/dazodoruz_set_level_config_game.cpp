@@ -22,10 +22,11 @@ std::optional<DazodoruzLevelRow> DazodoruzGentleLevel(int level, int steps) {
   std::optional<DazodoruzLevelRow> row = DazodoruzLevel(level);
   if (!row) return row;
   const int k = std::clamp(steps, 0, kDazodoruzEaseFloor);
-  // From the first try: half the designed target, in whole pairs.
-  const float target = static_cast<float>(row->pointsToWin) * 0.5f * (1.0f - 0.1f * k);
+  // From the first try a lower target, in whole pairs.
+  const float target = static_cast<float>(row->pointsToWin) * kDazodoruzGentleTarget *
+                       (1.0f - kDazodoruzTargetStep * static_cast<float>(k));
   row->pointsToWin = static_cast<int32_t>(std::lround(target / 10.0f)) * 10;
-  row->seconds += 15.0f * static_cast<float>(k);
+  row->seconds += kDazodoruzTimeStep * static_cast<float>(k);
   return row;
 }
 

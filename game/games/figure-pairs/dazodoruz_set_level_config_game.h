@@ -24,6 +24,11 @@ struct DazodoruzLevelRow {
 [[nodiscard]] std::optional<DazodoruzLevelRow> DazodoruzLevel(int level);
 // Gentle play: the most easing steps a level takes.
 inline constexpr int kDazodoruzEaseFloor = 4;
+// Gentle play's first try: the share of the designed target.
+inline constexpr float kDazodoruzGentleTarget = 0.4f;
+// Each easing step: this share of that target less, and seconds more.
+inline constexpr float kDazodoruzTargetStep = 0.15f;
+inline constexpr float kDazodoruzTimeStep = 20;
 // The row a level plays gently after `steps` lost tries in a row: a lower
 // target from the first try, then more time and a lower target each step.
 [[nodiscard]] std::optional<DazodoruzLevelRow> DazodoruzGentleLevel(int level, int steps);

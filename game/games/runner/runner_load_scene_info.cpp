@@ -6,7 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "game/games/frame/level_set_up.h"
-#include "game/games/runner/runner_run_front.h"
+#include "game/games/runner/runner_touch_controller.h"
 #include "game/games/runner/scene_config_runner.h"
 #include "game/presentation/level_ease.h"
 #include "game/presentation/sc_call_scene.h"
@@ -24,8 +24,8 @@ std::string RunnerNextScene(int level, const std::string& editorScene) {
   return editorScene;
 }
 
-float RunnerEasedSpeed(float designed, int steps) {
-  return designed * (1.0f - 0.1f * static_cast<float>(std::clamp(steps, 0, kRunnerEaseFloor)));
+float RunnerEasedCrouch(float designed, int steps) {
+  return designed + kRunnerCrouchStep * static_cast<float>(std::clamp(steps, 0, kRunnerEaseFloor));
 }
 
 void Runner_LoadSceneInfo::OnStart() {
@@ -39,8 +39,8 @@ void Runner_LoadSceneInfo::EaseRun() {
   const int steps = LevelEase::Steps(SceneConfig_Runner::_StrRunnerLevel, kRunnerEaseFloor);
   engine::SceneObject* player = Player.Get();
   if (steps == 0 || !player) return;
-  if (Runner_RunFront* run = player->GetComponent<Runner_RunFront>())
-    run->VelocityX = RunnerEasedSpeed(run->VelocityX, steps);
+  if (Runner_TouchController* touch = player->GetComponent<Runner_TouchController>())
+    touch->TempoAbaixado = RunnerEasedCrouch(touch->TempoAbaixado, steps);
 }
 
 void Runner_LoadSceneInfo::LoadLevelConfig() {

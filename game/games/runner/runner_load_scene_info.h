@@ -26,8 +26,11 @@ class Sc_CallScene;
 
 // Gentle play: the most easing steps a level takes.
 inline constexpr int kRunnerEaseFloor = 3;
-// The running speed after `steps` lost tries in a row: a tenth slower each.
-[[nodiscard]] float RunnerEasedSpeed(float designed, int steps);
+// Seconds each easing step adds to a crouch.
+inline constexpr float kRunnerCrouchStep = 0.25f;
+// How long a crouch lasts after `steps` lost tries in a row: longer each, so
+// that a child who crouches early is still down as the branch goes over.
+[[nodiscard]] float RunnerEasedCrouch(float designed, int steps);
 
 class Runner_LoadSceneInfo : public engine::Component {
  public:

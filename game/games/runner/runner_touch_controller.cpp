@@ -51,7 +51,7 @@ void Runner_TouchController::DownTouch() {
   }
   const engine::Ref<Runner_TouchController> self(this);
   engine::Component* host = object().components().front().get();
-  _Func::_WaitNDo(host, kRunnerCrouchTime, [self] {
+  _Func::_WaitNDo(host, TempoAbaixado, [self] {
     Runner_TouchController* me = self.Get();
     if (!me) return;
     me->CanDoAction = true;

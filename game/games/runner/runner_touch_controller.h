@@ -43,11 +43,13 @@ class Runner_TouchController : public engine::Component {
   engine::Ref<engine::StateAnimator> Anim;
   // Played as a jump starts.
   std::shared_ptr<engine::AudioClip> SomPulo;
+  // Seconds a crouch lasts (gentle play lengthens it).
+  float TempoAbaixado = kRunnerCrouchTime;
 
   void OnFrame() override;
   // Jump.
   void UpTouch();
-  // Crouch for half a second with the box halved towards its bottom edge.
+  // Crouch for TempoAbaixado seconds with the box halved towards its bottom edge.
   void DownTouch();
 
  private:

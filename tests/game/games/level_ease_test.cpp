@@ -6,8 +6,10 @@
 #include "engine/kit/countdown.h"
 #include "engine/prefs/preferences.h"
 #include "engine/render/image.h"
+#include "game/games/basketball/basquete_areas.h"
 #include "game/games/basketball/basquete_load_scene_info.h"
 #include "game/games/dance-steps/veduvad_pontos.h"
+#include "game/games/dance-steps/veduvad_random_button_falls.h"
 #include "game/games/dance-steps/veduvad_set_level_config_game.h"
 #include "game/games/figure-pairs/dazodoruz_set_level_config_game.h"
 #include "game/games/runner/runner_load_scene_info.h"
@@ -74,12 +76,14 @@ TEST_F(LevelEaseTest, EachGameEasesStepByStepDownToItsFloor) {
     EXPECT_LT(previousDance.pointsToWin, dance.pointsToWin);
     EXPECT_LT(previousPairs.pointsToWin, pairs.pointsToWin);
     EXPECT_EQ(previousDance.gameSeconds, dance.gameSeconds);
+    EXPECT_GT(previousDance.fallSeconds, dance.fallSeconds) << "items stay longer in reach";
     for (int steps = 1; steps <= 6; ++steps) {
       const auto d = *Storybook::VeduvadGentleLevel(level, steps);
       const auto p = *Storybook::DazodoruzGentleLevel(level, steps);
       const bool eased = steps <= Storybook::kVeduvadEaseFloor;
       EXPECT_EQ(d.pointsToWin < previousDance.pointsToWin, eased) << steps;
       EXPECT_EQ(d.respawnSeconds > previousDance.respawnSeconds, eased) << steps;
+      EXPECT_EQ(d.fallSeconds > previousDance.fallSeconds, eased) << steps;
       EXPECT_EQ(d.pointsToWin % 20, 0) << "whole hits";
       EXPECT_EQ(p.pointsToWin < previousPairs.pointsToWin, steps <= Storybook::kDazodoruzEaseFloor);
       EXPECT_EQ(p.seconds > previousPairs.seconds, steps <= Storybook::kDazodoruzEaseFloor);
@@ -91,8 +95,15 @@ TEST_F(LevelEaseTest, EachGameEasesStepByStepDownToItsFloor) {
   }
   EXPECT_FALSE(Storybook::VeduvadGentleLevel(7, 1));
   EXPECT_EQ(Storybook::BasqueteEasedTries(6, 2), 8);
-  EXPECT_FLOAT_EQ(Storybook::RunnerEasedSpeed(5, 2), 4);
-  EXPECT_FLOAT_EQ(Storybook::RunnerEasedSpeed(5, 9), Storybook::RunnerEasedSpeed(5, 3));
+  // One basket fewer every second step, never none.
+  const int baskets[][3] = {{4, 0, 4}, {4, 1, 4}, {4, 2, 3}, {4, 4, 2}, {4, 9, 2}, {1, 4, 1}};
+  for (const auto& [designed, steps, eased] : baskets)
+    EXPECT_EQ(Storybook::BasqueteEasedBaskets(designed, steps), eased) << designed << " " << steps;
+  EXPECT_GT(Storybook::BasqueteEasedMargin(0), 0) << "a little wider from the first try";
+  EXPECT_GT(Storybook::BasqueteEasedMargin(4), Storybook::BasqueteEasedMargin(3));
+  EXPECT_FLOAT_EQ(Storybook::BasqueteEasedMargin(9), Storybook::BasqueteEasedMargin(4));
+  EXPECT_FLOAT_EQ(Storybook::RunnerEasedCrouch(0.5f, 2), 1.0f);
+  EXPECT_FLOAT_EQ(Storybook::RunnerEasedCrouch(0.5f, 9), Storybook::RunnerEasedCrouch(0.5f, 3));
 }
 
 TEST_F(LevelEaseTest, TheDanceSetUpPlaysGentlyOrAsDesigned) {
@@ -102,8 +113,9 @@ TEST_F(LevelEaseTest, TheDanceSetUpPlaysGentlyOrAsDesigned) {
     {"name": "Pontos", "components": [{"type": "TextLabel"}, {"type": "Veduvad_Pontos"}]},
     {"name": "Batida", "components": [{"type": "Countdown", "startValue": 5, "playOnStart": false}]},
     {"name": "Relogio", "components": [{"type": "Countdown", "startValue": 5, "playOnStart": false}]},
+    {"name": "Chuva", "components": [{"type": "Veduvad_RandomButtonFalls"}]},
     {"name": "Nivel", "components": [{"type": "Veduvad_SetLevelConfigGame", "PointManager": "Pontos",
-      "RespownTime": "Batida", "GameTime": "Relogio"}]})";
+      "RespownTime": "Batida", "GameTime": "Relogio", "Chuva": "Chuva"}]})";
   Place(scene);
   Idle(kFrame);
   const auto eased = *Storybook::VeduvadGentleLevel(1, 2);
@@ -111,7 +123,12 @@ TEST_F(LevelEaseTest, TheDanceSetUpPlaysGentlyOrAsDesigned) {
             eased.pointsToWin);
   EXPECT_FLOAT_EQ(Get("Batida").GetComponent<engine::Countdown>()->startValue,
                   eased.respawnSeconds);
-  for (const char* root : {"Pontos", "Batida", "Relogio", "Nivel"}) rt().Destroy(Get(root));
+  auto fall = [&] {
+    return Get("Chuva").GetComponent<Storybook::Veduvad_RandomButtonFalls>()->TempoDeQueda;
+  };
+  EXPECT_FLOAT_EQ(fall(), eased.fallSeconds);
+  for (const char* root : {"Pontos", "Batida", "Relogio", "Chuva", "Nivel"})
+    rt().Destroy(Get(root));
   Idle(kFrame);
 
   LevelEase::SetGentle(false);
@@ -119,6 +136,23 @@ TEST_F(LevelEaseTest, TheDanceSetUpPlaysGentlyOrAsDesigned) {
   Idle(kFrame);
   EXPECT_EQ(Get("Pontos").GetComponent<Storybook::Veduvad_Pontos>()->_Points2Win, 1500);
   EXPECT_FLOAT_EQ(Get("Batida").GetComponent<engine::Countdown>()->startValue, 0.8f);
+  EXPECT_FLOAT_EQ(fall(), 2.5f);
+}
+
+TEST_F(LevelEaseTest, AWiderHoopCountsABallThatGrazesItsRim) {
+  Place(R"(
+    {"name": "Frente", "transform": {"position": [4.85, 1.4, 0]}},
+    {"name": "Fundo", "transform": {"position": [5.95, 1.4, 0]}},
+    {"name": "Cesta", "components": [{"type": "GameBasquete_GoalAro", "BordaFrente": "Frente",
+      "BordaFundo": "Fundo"}]})");
+  auto& hoop = *Get("Cesta").GetComponent<Storybook::GameBasquete_GoalAro>();
+  // Down through the rim's height just in front of its front edge.
+  const engine::Vec2 from{4.7f, 1.6f}, to{4.7f, 1.2f};
+  EXPECT_FALSE(hoop.GoesDownThrough(from, to));
+  hoop.Folga = 0.2f;
+  EXPECT_TRUE(hoop.GoesDownThrough(from, to));
+  EXPECT_FALSE(hoop.GoesDownThrough(to, from)) << "only on the way down";
+  EXPECT_FALSE(hoop.GoesDownThrough({4.5f, 1.6f}, {4.5f, 1.2f}));
 }
 
 TEST_F(LevelEaseTest, TheGrownUpsChoiceLightsTheChosenWay) {
