@@ -99,13 +99,14 @@ export class Storybook {
     await this.touch('touchEnd');
   }
 
-  // Polls until `check(probe answer)` holds; throws with `what` after the timeout.
-  async waitFor(request, check, what, seconds = 15) {
+  // Polls until `check(probe answer)` holds, or `orElse()` does; throws with
+  // `what` after the timeout.
+  async waitFor(request, check, what, seconds = 15, orElse = null) {
     const end = Date.now() + seconds * 1000;
     let answer;
     while (Date.now() < end) {
       answer = await this.probe(request);
-      if (check(answer)) return answer;
+      if (check(answer) || (orElse && (await orElse()))) return answer;
       await this.page.waitForTimeout(100);
     }
     throw new Error(`timed out waiting for ${what}; last answer ${JSON.stringify(answer)}`);

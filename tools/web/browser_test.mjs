@@ -1,8 +1,9 @@
 // The storybook's page played by touch in headless Chromium, on two phone
 // shapes and a tablet: choose a language, open a story, turn a page, answer
-// its decision, reach and win the first basketball level, then reload and
-// find the language kept. A phone held upright first shows the picture asking
-// to turn it, and is turned. Screenshots of each step are checked and kept.
+// its decision, reach and win the first basketball level, go back twice with
+// the browser's back button, then reload and find the language kept. A phone
+// held upright first shows the picture asking to turn it, and is turned.
+// Screenshots of each step are checked and kept.
 //   node tools/web/browser_test.mjs PAGE_DIR SHOT_DIR [DESKTOP_SAVES_DIR]
 // DESKTOP_SAVES_DIR holds the files a desktop run wrote after choosing
 // English; the page's files after the same choice must be the same bytes.
@@ -116,20 +117,40 @@ async function readToTheGame(book, screen) {
   check(decisions.value === -1, `the decision total is ${decisions.value}`);
 }
 
+// Throws until the level is won. A thrown ball goes once it has landed, but
+// the one that wins stays where it is behind the winning panel.
 async function winTheFirstLevel(book, screen) {
   await book.page.waitForTimeout(1200);
   await shot(book, screen, 'basketball');
   const won = 'Interface/Paineis/Vitoria/Conteudo/Continuar';
-  for (let attempt = 0; attempt < 6; ++attempt) {
+  const isWon = async () => (await book.probe({ object: won })).active;
+  for (let attempt = 0; attempt < 6 && !(await isWon()); ++attempt) {
     await book.dragWorld(SHOT_FROM, SHOT_TO, 0.4);
     await book.page.waitForTimeout(1500);
-    await book.waitFor({ object: 'Bola(Clone)' }, (a) => !a.exists, 'the ball to go', 10);
+    await book.waitFor({ object: 'Bola(Clone)' }, (a) => !a.exists, 'the ball to go or the win', 10,
+      isWon);
     await book.page.waitForTimeout(400);
-    if ((await book.probe({ object: won })).active) break;
   }
   await book.waitFor({ object: won }, (a) => a.interactable, 'the winning panel', 6);
+  const tries = await book.probe({ object: 'Interface/Tentativas/Texto' });
+  check(tries.text === 'Tries: 4', `won with ${tries.text}, not with two baskets in two throws`);
   await book.page.waitForTimeout(1500);
   await shot(book, screen, 'basketball_won');
+}
+
+// The browser's back button is the app's back key, each time it is pressed:
+// on the winning panel it goes on as Continue does, in a book it leaves for
+// the stage list, and the page stays.
+async function backButtonGoesBack(book, screen) {
+  const url = book.page.url();
+  await book.page.evaluate(() => history.back());
+  await book.waitForScene('Basquete_Book_2', 8);
+  await book.page.waitForTimeout(1500);
+  await book.page.evaluate(() => history.back());
+  await book.waitForScene('StageSelect', 8);
+  check(book.page.url() === url, `the back button left the page for ${book.page.url()}`);
+  await book.page.waitForTimeout(900);
+  await shot(book, screen, 'back_to_stage_list');
 }
 
 async function reloadKeepsTheLanguage(book, screen) {
@@ -165,6 +186,7 @@ async function main() {
         await chooseLanguage(book, screen);
         await readToTheGame(book, screen);
         await winTheFirstLevel(book, screen);
+        await backButtonGoesBack(book, screen);
         await reloadKeepsTheLanguage(book, screen);
         const errors = touchScreen.log.filter((line) => /page error|Aborted|exception/i.test(line));
         check(errors.length === 0, `the page reported: ${errors.join(' | ')}`);

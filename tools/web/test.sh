@@ -23,6 +23,8 @@ if [ -x "$desktop" ]; then
   "$desktop" --headless --data-dir "$scratch/saves" --screenshots "$scratch/shots" \
     --script "$ROOT/assets/scripts/choose_language_en.json" >/dev/null
   saves="$scratch/saves"
+else
+  echo "browser test: no desktop build at $desktop, so the saves' bytes are not compared"
 fi
 shots="$ROOT/build-web/browser-test"
 rm -rf "$shots"

@@ -13,6 +13,9 @@ set(STORYBOOK_WEB_NAME "storybook" CACHE STRING "Name of the page's script and w
 # code uses of the newer one, and Box2D's settings (its user data 64 bits wide,
 # as Box2D itself was built).
 include_directories(SYSTEM "${STORYBOOK_WEB_DIR}/include")
+# Its compiler warns at every co_await that the early name is going away; it is
+# the only name this library has.
+add_compile_options(-Wno-deprecated-experimental-coroutine)
 add_compile_definitions(B2_USER_SETTINGS)
 
 # SDL2_image reads PNGs with its own stb_image here, but its package still
@@ -55,7 +58,7 @@ function(storybook_web_app target)
     "SHELL:-s ALLOW_MEMORY_GROWTH=1" "SHELL:-s INITIAL_MEMORY=67108864"
     "SHELL:-s MAX_WEBGL_VERSION=2" "SHELL:-s FORCE_FILESYSTEM=1" "-lidbfs.js"
     "SHELL:-s EXPORTED_RUNTIME_METHODS=['FS','ccall']"
-    "SHELL:-s EXPORTED_FUNCTIONS=['_main','_storybook_probe']"
+    "SHELL:-s EXPORTED_FUNCTIONS=['_main','_storybook_probe','_storybook_back']"
     "SHELL:--pre-js ${STORYBOOK_WEB_DIR}/page/page.js"
     "SHELL:--preload-file ${STORYBOOK_ASSETS_DIR}@/assets"
     "SHELL:--exclude-file ${STORYBOOK_ASSETS_DIR}/CMakeFiles"

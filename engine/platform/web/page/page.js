@@ -89,6 +89,24 @@ function onFirstTouches() {
 window.addEventListener('touchend', onFirstTouches, true);
 window.addEventListener('mouseup', onFirstTouches, true);
 window.addEventListener('keydown', resumeSound, true);
+// The browser's back button is the app's back key (as a phone's is): one
+// entry of the page's own stays in front of the page in the history, and going
+// back from it sends the key and puts the entry back. Guarded again on a touch,
+// since a browser may pass over an entry made before the reader touched.
+var BACK_GUARD = 'storybook-back';
+function guardBack() {
+  if (!history.state || history.state.storybook !== BACK_GUARD)
+    history.pushState({storybook: BACK_GUARD}, '');
+}
+window.addEventListener('popstate', function () {
+  if (history.state && history.state.storybook === BACK_GUARD) return;
+  Module.backPresses = (Module.backPresses || 0) + 1;
+  if (calledRun) Module._storybook_back();
+  guardBack();
+});
+guardBack();
+window.addEventListener('touchend', guardBack, true);
+window.addEventListener('mouseup', guardBack, true);
 window.addEventListener('pagehide', function () {
   Module.storeSaves();
 });
