@@ -86,9 +86,6 @@ function onFirstTouches() {
   askFullScreen();
   resumeSound();
 }
-window.addEventListener('touchend', onFirstTouches, true);
-window.addEventListener('mouseup', onFirstTouches, true);
-window.addEventListener('keydown', resumeSound, true);
 // The browser's back button is the app's back key (as a phone's is): one
 // entry of the page's own stays in front of the page in the history, and going
 // back from it sends the key and puts the entry back. Guarded again on a touch,
@@ -98,15 +95,23 @@ function guardBack() {
   if (!history.state || history.state.storybook !== BACK_GUARD)
     history.pushState({storybook: BACK_GUARD}, '');
 }
-window.addEventListener('popstate', function () {
+function onHistoryBack() {
   if (history.state && history.state.storybook === BACK_GUARD) return;
-  Module.backPresses = (Module.backPresses || 0) + 1;
   if (calledRun) Module._storybook_back();
   guardBack();
-});
-guardBack();
-window.addEventListener('touchend', guardBack, true);
-window.addEventListener('mouseup', guardBack, true);
-window.addEventListener('pagehide', function () {
-  Module.storeSaves();
-});
+}
+
+// The page's own events; the build with threads runs this script in its
+// workers too, which have no window.
+if (typeof window === 'object') {
+  window.addEventListener('touchend', onFirstTouches, true);
+  window.addEventListener('mouseup', onFirstTouches, true);
+  window.addEventListener('keydown', resumeSound, true);
+  window.addEventListener('popstate', onHistoryBack);
+  guardBack();
+  window.addEventListener('touchend', guardBack, true);
+  window.addEventListener('mouseup', guardBack, true);
+  window.addEventListener('pagehide', function () {
+    Module.storeSaves();
+  });
+}
