@@ -21,7 +21,8 @@ desktop="$ROOT/build/app/storybook"
 saves=""
 if [ -x "$desktop" ]; then
   "$desktop" --headless --data-dir "$scratch/saves" --screenshots "$scratch/shots" \
-    --script "$ROOT/assets/scripts/choose_language_en.json" >/dev/null
+    --script "$ROOT/assets/scripts/choose_language_en.json" >"$scratch/desktop.log" 2>&1 ||
+    { cat "$scratch/desktop.log"; exit 1; }
   saves="$scratch/saves"
 else
   echo "browser test: no desktop build at $desktop, so the saves' bytes are not compared"
