@@ -116,6 +116,11 @@ int RunChild(engine::Runtime& runtime, const app::AppOptions& options,
   const child::ChildOutcome outcome =
       child::PlayAsChild(runtime, screen, ports, options.seed.value_or(1), *options.childTries,
                          options.frameSeconds, options.screenshots);
+  if (outcome.tries == 0) {
+    std::cerr << "storybook: the modelled child plays only the game levels, not "
+              << runtime.activeScene().name() << "\n";
+    return 2;
+  }
   if (outcome.won)
     std::cout << "storybook: the child won on try " << outcome.tries << "\n";
   else

@@ -53,10 +53,7 @@ ChildOutcome PlayAsChild(engine::Runtime& runtime, engine::RenderService& render
   const std::string scene = runtime.activeScene().name();
   std::unique_ptr<GameChild> game = ChildForScene(scene);
   ChildOutcome outcome{false, 1};
-  if (!game) {
-    engine::Log::Error("No modelled child plays the scene " + scene);
-    return outcome;
-  }
+  if (!game) return {false, 0};
   engine::Ref<engine::SceneObject> mark = eyes.SceneMark();
   double now = 0, tryStart = 0, panelTapAt = -1, nextShot = 0;
   int shot = 0;

@@ -18,7 +18,7 @@ namespace child {
 
 struct ChildOutcome {
   bool won = false;
-  int tries = 0;  ///< tries played, the winning one included
+  int tries = 0;  ///< tries played, the winning one included; 0 when no child plays the scene
 };
 
 /// Plays the scene already loaded in `runtime`, feeding the pointer through

@@ -55,4 +55,18 @@ TEST_F(AppCommandLineTest, SizeSetsTheHeadlessFrameAndRefusesWhatIsNoSize) {
   }
 }
 
+TEST_F(AppCommandLineTest, TheModelledChildPlaysAGameLevelAndSaysHowItWent) {
+  testsupport::AppRun run = Run({"--scene", "Runner_Game_1", "--seed", "1", "--child", "1"});
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("storybook: the child "), std::string::npos) << run.output;
+
+  testsupport::AppRun book = Run({"--scene", "Runner_Book_1", "--child", "1"});
+  EXPECT_EQ(book.exitCode, 2) << book.output;
+  EXPECT_NE(book.output.find("only the game levels"), std::string::npos) << book.output;
+  for (const char* wrong : {"0", "many", "101"}) {
+    testsupport::AppRun refused = Run({"--scene", "Runner_Game_1", "--child", wrong});
+    EXPECT_EQ(refused.exitCode, 2) << wrong << ": " << refused.output;
+  }
+}
+
 }  // namespace

@@ -64,10 +64,10 @@ def play_level(n, shots=None):
         steps += [{"tap": a}, {"frames": 2}, {"screenshot": f"{shots}_selected"}]
         steps += [{"tap": a}, {"frames": 2}, {"tap": a}, {"frames": 2}, {"tap": b}, {"frames": 2}]
         steps.append({"expect": {"object": GAME.POINTS, "text": label(0, n)}})
-        # Two of the same other laundry: -10 in red and the idle poses.
+        # Two of the same other laundry: -10 in red and the idle poses; the score, at 0, keeps 0.
         steps += [{"comment": "Two cards with the same other laundry."}]
         steps += press_found_pair(n, False) + [{"frames": 20}, {"screenshot": f"{shots}_bad_pair"}]
-        points -= 10
+        points = max(0, points - 10)
         steps.append({"expect": {"object": GAME.POINTS, "text": label(points, n)}})
     shot_at = 3
     while points < target:

@@ -1,5 +1,7 @@
 #include "game/games/figure-pairs/dazodoruz_points.h"
 
+#include <algorithm>
+
 #include "engine/content/registry.h"
 #include "game/core/level_ranges.h"
 #include "game/games/frame/level_end.h"
@@ -9,7 +11,8 @@
 namespace Storybook {
 
 void Dazodoruz_Points::_AddPoint(int point) {
-  _Points += point;
+  // A child sees no score below nothing: a bad pair at 0 keeps 0.
+  _Points = std::max(0, _Points + point);
   if (_Points >= _PointsToWin) {
     EndLevel(WinPanel.Get());
     if (engine::Countdown* clock = _TimerCD.Get()) clock->Stop();

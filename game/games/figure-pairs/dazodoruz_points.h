@@ -20,6 +20,7 @@ class Dazodoruz_Points : public _Instance<Dazodoruz_Points> {
   // Its content name, fields and operations.
   static void Describe(engine::ComponentType<Dazodoruz_Points>& type);
 
+  // Never below 0.
   int32_t _Points = 0;
   int32_t _PointsToWin = 300;
   engine::Ref<engine::TextGraphic> Text;

@@ -216,6 +216,18 @@ TEST_F(PairsTest, ABadPairCostsTenAndShowsTheIdlePoses) {
     EXPECT_FALSE(child->name().starts_with("Cruz") && !child->destroying());
 }
 
+TEST_F(PairsTest, ABadPairAtNothingKeepsNothingButStillShowsItsCost) {
+  Board(1, 4, kAll, 0);
+  Show(1, 7);
+  Show(2, 7);
+  Press(1);
+  Press(2);
+  EXPECT_EQ(score()._Points, 0);
+  EXPECT_EQ(Label(), "0 / 300");
+  const auto* text = Find("Numeros")->children()[0]->GetComponentInChildren<engine::TextGraphic>();
+  EXPECT_EQ(text->text(), "-10");
+}
+
 TEST_F(PairsTest, TheSameCellTwiceOrAMismatchOnlyClearsTheSelection) {
   Board(1, 4, kAll, 50);
   Show(0, 1);
