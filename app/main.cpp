@@ -106,11 +106,13 @@ int RunHeadless(engine::Runtime& runtime, const app::AppOptions& options) {
 }
 
 // The modelled child plays the start scene; the gestures count as shown, as
-// for a child who has met each game before.
+// for a child who has met each game before, unless the data folder says.
 int RunChild(engine::Runtime& runtime, const app::AppOptions& options,
              engine::RenderService& screen) {
-  for (const char* game : {"Basquete", "Veduvad", "Dazodoruz", "Runner"})
-    engine::Preferences::SetInt(std::string("GestoMostrado") + game, 1);
+  for (const char* game : {"Basquete", "Veduvad", "Dazodoruz", "Runner"}) {
+    const std::string shown = std::string("GestoMostrado") + game;
+    if (!engine::Preferences::HasKey(shown)) engine::Preferences::SetInt(shown, 1);
+  }
   if (!LoadFirstScene(runtime, options.scene)) return 1;
   engine::LiveScriptPorts ports(runtime, screen);
   const child::ChildOutcome outcome =

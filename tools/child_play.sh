@@ -5,12 +5,14 @@
 # a level 1, 5 for levels 2 and 3; a child stops after them).
 #   tools/child_play.sh [SCENE...]     (default: every game level)
 # CHILDREN=N changes the number of children; GAMES=designed plays the designed
-# tables instead of gentle play; STORYBOOK_BINARY names the program.
+# tables instead of gentle play; HAND=shown has each game's gesture hand shown
+# first, as to a child meeting the game; STORYBOOK_BINARY names the program.
 set -eu
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 BIN="${STORYBOOK_BINARY:-$ROOT/build/app/storybook}"
 CHILDREN="${CHILDREN:-10}"
 GAMES="${GAMES:-gentle}"
+HAND="${HAND:-known}"
 if [ ! -x "$BIN" ]; then
   "$ROOT/tools/build.sh" storybook
 fi
@@ -33,9 +35,12 @@ play_level() {
   while [ "$child" -le "$CHILDREN" ]; do
     data="$WORK/$scene-$child"
     mkdir -p "$data"
-    if [ "$GAMES" = designed ]; then
-      echo '{"JogosComoProjetado": 1}' >"$data/preferences.json"
-    fi
+    designed=0
+    [ "$GAMES" = designed ] && designed=1
+    shown=1
+    [ "$HAND" = shown ] && shown=0
+    printf '{"JogosComoProjetado": %s, "GestoMostradoBasquete": %s, "GestoMostradoVeduvad": %s, "GestoMostradoDazodoruz": %s, "GestoMostradoRunner": %s}\n' \
+      "$designed" "$shown" "$shown" "$shown" "$shown" >"$data/preferences.json"
     # Each child its own seed and a fresh data folder: the default settings.
     if "$BIN" --headless --scene "$scene" --seed "$child" --child "$tries" --data-dir "$data" \
       2>"$data/log" | grep -q "the child won"; then
