@@ -98,9 +98,9 @@ class DrawContext {
   /// unmasked upright rectangles of a solid fill or of a picture's opaque
   /// rows, drawn normally with a tint that adds no transparency.
   void RecordCovers(std::vector<Cover>* out) { covers_ = out; }
-  /// Limits what reaches the screen to these boxes (whole frames only: the
-  /// renderer's clip is the context's then), for the renderer and the fill
-  /// count alike; null lifts the limit. Each geometry call is made once a box.
+  /// Limits what reaches the screen to these boxes (the renderer's clip is
+  /// the context's while set), for the renderer and the fill count alike;
+  /// null lifts the limit. Each geometry call is made once a box.
   void SetShownBoxes(const std::vector<ScreenBox>* boxes) { shownBoxes_ = boxes; }
 
  private:

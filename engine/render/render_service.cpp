@@ -259,6 +259,9 @@ void RenderService::DrawPlan(const ScreenBox* damage) {
   else
     shownBoxes_.assign(plan.items.size(), std::nullopt);
   DrawContext context(renderer_, screenSize_, textures_.get());
+  // Inside the box only: what the renderer fills, and what is counted.
+  const std::vector<ScreenBox> damageBox{damage ? *damage : ScreenBox{}};
+  if (damage) context.SetShownBoxes(&damageBox);
   for (const Plan::Layer& layer : plan.layers) {
     context.SetSpace(layer.space);
     for (const Plan::Op& op : layer.ops) {
