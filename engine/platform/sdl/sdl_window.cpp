@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <thread>
@@ -16,15 +17,22 @@ namespace {
 // Mesa's software rasteriser (the GL of a machine without a graphics chip,
 // and of Xvfb) starts a thread per core and wakes every one of them for each
 // batch of drawing: thousands of wake-ups a second while a game moves, for
-// no more frames. Three keep the runner, the game that fills most, at the
-// display's pace (bench/window_pace.md). Only that rasteriser reads the
-// setting, when its GL context is made; a setting of the reader's own wins.
-constexpr unsigned kSoftwareRasteriserThreads = 3;
+// no more frames. Two keep every game at the display's pace in a 1280 x 720
+// window, now that hidden layers are left out; a larger window gets one more
+// for each 1280 x 720 worth of pixels, up to four (bench/window_pace.md).
+// Only that rasteriser reads the setting, when its GL context is made (by
+// the renderer, after the window); a setting of the reader's own wins.
+constexpr double kPixelsPerThreadPair = 1280.0 * 720.0;
+constexpr unsigned kFewestRasteriserThreads = 2, kMostRasteriserThreads = 4;
 
-void ChooseSoftwareRasteriserThreads() {
+void ChooseSoftwareRasteriserThreads(SDL_Window* window) {
   if (std::getenv("LP_NUM_THREADS")) return;
-  unsigned threads =
-      std::clamp(std::thread::hardware_concurrency(), 1u, kSoftwareRasteriserThreads);
+  int width = 0, height = 0;
+  SDL_GetWindowSizeInPixels(window, &width, &height);
+  const double pixels = static_cast<double>(width) * static_cast<double>(height);
+  auto wanted = static_cast<unsigned>(std::ceil(2.0 * pixels / kPixelsPerThreadPair));
+  unsigned threads = std::clamp(wanted, kFewestRasteriserThreads, kMostRasteriserThreads);
+  threads = std::clamp(std::thread::hardware_concurrency(), 1u, threads);
   setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
 }
 
@@ -32,7 +40,6 @@ void ChooseSoftwareRasteriserThreads() {
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options) {
   std::unique_ptr<SdlWindow> w(new SdlWindow());
-  ChooseSoftwareRasteriserThreads();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     Log::Error(std::string("Could not start the video system: ") + SDL_GetError());
     return nullptr;
@@ -51,6 +58,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options) {
     Log::Error(std::string("Could not open the window: ") + SDL_GetError());
     return nullptr;
   }
+  ChooseSoftwareRasteriserThreads(w->window_);
   Uint32 vsync = options.vsync ? static_cast<Uint32>(SDL_RENDERER_PRESENTVSYNC) : 0u;
   if (!options.forceSoftware)
     w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | vsync);
