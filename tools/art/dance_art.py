@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the dance game's pictures (assets/pictures/games/dance/) and its four dancers as rigs
 (assets/rigs/dancer_N.rig.json, parts in assets/pictures/rigs/dancer_N/): a night stage of the
-forest, four lanes in the step colours of "Vevé, the Dancing Macaw" (pink / blue / green / yellow
+forest with four lanes drawn on it in the step colours of "Vevé, the Dancing Macaw" (pink / blue / green / yellow
 for left / down / up / right), the falling step arrows, the four big buttons and the heads-up
 pills. The dancers are Vevé the scarlet macaw and her friends, each a bird in her own colours.
 
@@ -23,6 +23,7 @@ from rigs import key, moves, part, rotations, up  # noqa: E402
 OUT = "pictures/games/dance"
 SCREEN = (1280, 720)
 LANE_W, LANE_H = 130, 720
+LANE_X = [-225, -75, 75, 225]  # the lanes' middles, from the screen's middle
 ITEM = 84                      # a step arrow's picture, pixels
 BUTTON = 136                   # a big button's picture
 # (name, colour, arrow angle) of the lanes from left to right.
@@ -70,16 +71,21 @@ def stage_background():
             + V.light_string(left, 20, 640, 70) + V.light_string(640, 70, right, 20) +
             outlined(f'<path d="M120 600 L 1160 600 L 1240 720 L 40 720 Z" fill="{V.STAGE}"/>'
                      f'<path d="M120 600 L 1160 600 L 1168 614 L 112 614 Z" fill="{V.STAGE_LIP}"/>\n') +
-            f'<ellipse cx="640" cy="300" rx="520" ry="420" fill="url(#luz)"/>\n')
+            f'<ellipse cx="640" cy="300" rx="520" ry="420" fill="url(#luz)"/>\n' +
+            "".join(group(lane(color), SCREEN[0] / 2 + x - LANE_W / 2, 0) for (_, color, _), x in zip(LANES, LANE_X)))
     write(f"{OUT}/stage.svg", svg(w + 2 * side, h, group(body, side), defs))
 
 
-def lanes():
+def lane(color):
+    """A lane down the whole screen, drawn on the stage itself: as pictures of their own over it, the
+    four lanes filled four tenths of a screen more every frame."""
+    return (f'<rect x="6" y="0" width="{LANE_W - 12}" height="{LANE_H}" rx="26" fill="{color}" opacity="0.22"/>'
+            f'<rect x="6" y="0" width="{LANE_W - 12}" height="{LANE_H}" rx="26" fill="none" stroke="{color}" '
+            f'stroke-width="4" opacity="0.7"/>\n')
+
+
+def arrows_and_buttons():
     for name, color, angle in LANES:
-        body = (f'<rect x="6" y="0" width="{LANE_W - 12}" height="{LANE_H}" rx="26" fill="{color}" opacity="0.22"/>'
-                f'<rect x="6" y="0" width="{LANE_W - 12}" height="{LANE_H}" rx="26" fill="none" stroke="{color}" '
-                f'stroke-width="4" opacity="0.7"/>\n')
-        write(f"{OUT}/lane_{name}.svg", svg(LANE_W, LANE_H, body))
         half = ITEM / 2
         write(f"{OUT}/item_{name}.svg", svg(ITEM, ITEM, group(
             f'<circle r="{half - 4}" fill="#ffffff" opacity="0.9"/>' + arrow(color, angle, 0.95), half, half)))
@@ -183,7 +189,7 @@ def dancer_rig(n, colors):
 
 def main():
     stage_background()
-    lanes()
+    arrows_and_buttons()
     hud()
     for n, (_, *colors) in enumerate(DANCERS, 1):
         dancer_rig(n, colors)

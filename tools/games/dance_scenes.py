@@ -23,7 +23,7 @@ import dance_art as ART  # noqa: E402
 
 PICS = "pictures/games/dance/"
 CAMERA = (0, 240)            # the camera's middle; it shows y -120 to 600
-LANE_X = [-225, -75, 75, 225]
+LANE_X = ART.LANE_X           # the lanes are drawn on the stage picture
 SPAWN_Y = 640                # where the arrows appear (just above the screen)
 FALL_TO = -100               # where they end (the spawner's bottom)
 FALL_SECONDS = 2.5
@@ -57,9 +57,9 @@ def lanes():
     out, templates = [], []
     for i, ((name, _, _), x) in enumerate(zip(ART.LANES, LANE_X)):
         cap = name.capitalize()
-        out.append(picture(f"Pista_{cap}", f"lane_{name}", (x, 240, 0), -20, children=[
+        out.append({"name": f"Pista_{cap}", "transform": {"position": [x, 240, 0]}, "children": [
             {"name": "Queda", "transform": {"position": [0, SPAWN_Y - 240, 0]}},
-            {"name": "Fundo", "transform": {"position": [0, FALL_TO - 240, 0]}}]))
+            {"name": "Fundo", "transform": {"position": [0, FALL_TO - 240, 0]}}]})
         out.append(picture(f"BT_{cap}_0{i + 1}", f"button_{name}", (x, BUTTON_Y, 0), 0,
                            [{"type": "BoxCollider2D", "size": list(BUTTON_BOX)}]))
         templates.append(picture(f"Pb_ButtonFall_{cap}", f"item_{name}", (0, 0, 0), 5,
