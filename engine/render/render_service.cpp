@@ -388,10 +388,19 @@ bool RenderService::DrawChanges() {
 
 void RenderService::Render() {
   // Pictures prepared ahead on the raster thread are uploaded a couple a
-  // frame: an upload is quick, but not free.
-  constexpr int kPreparedUploadsPerFrame = 2;
-  textures_->AdoptPrepared(kPreparedUploadsPerFrame);
+  // frame: an upload is quick, but not free. Those a scene's first frames
+  // left out go up as they come: the frame lacks them.
+  constexpr int kPreparedUploadsPerFrame = 2, kLeftOutUploadsPerFrame = 16;
+  const bool deferring = textures_->defersRasters();
+  textures_->AdoptPrepared(deferring ? kLeftOutUploadsPerFrame : kPreparedUploadsPerFrame);
+  if (textures_->TakeDeferredArrived()) forceRedraw_ = true;
   if (!offscreen()) DrawChanges();
+  // Pictures are rasterised while drawing again once the scene's are all in
+  // (or after a while, whatever keeps one out).
+  constexpr uint64_t kMostDeferringFrames = 90;
+  const uint64_t now = Runtime::Exists() ? Runtime::Current().time().frameCount() : 0;
+  if (deferring && (!textures_->AwaitsDeferred() || now - sceneStarted_ > kMostDeferringFrames))
+    textures_->SetDefersRasters(false);
 }
 
 SDL_Surface* RenderService::CaptureSurface() {
@@ -483,6 +492,10 @@ void RenderService::OnSceneLoaded(Scene& /*scene*/) {
   // textures stay; those of the scenes before it go.
   textures_->DropNotDrawnSince(sceneStarted_);
   sceneStarted_ = Runtime::Exists() ? Runtime::Current().time().frameCount() : 0;
+  // Cover first: the scene's first frame (its fade's cover, its fills and
+  // texts) is shown without waiting for its pictures, which are rasterised
+  // on the worker meanwhile. Offscreen frames are screenshots, drawn whole.
+  if (!offscreen() && renderer_) textures_->SetDefersRasters(true);
 }
 
 }  // namespace engine

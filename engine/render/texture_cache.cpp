@@ -265,6 +265,7 @@ void TextureCache::Adopt(RasterWorker::Raster& raster) {
   }
   if (raster.surface) SDL_FreeSurface(raster.surface);
   raster.surface = nullptr;
+  if (deferred_.erase(raster.key) > 0) deferredArrived_ = true;
 }
 
 SDL_Texture* TextureCache::Get(const std::shared_ptr<Picture>& picture, int drawnWidth,
@@ -279,6 +280,10 @@ SDL_Texture* TextureCache::Get(const std::shared_ptr<Picture>& picture, int draw
   if (auto hit = entries_.find(plan->key); hit != entries_.end()) {
     hit->second.lastFrame = Now();
     return hit->second.texture;
+  }
+  if (defersRasters_ && picture->isVector()) {
+    Defer(picture, *plan);
+    return nullptr;
   }
   if (worker_ && picture->isVector()) {
     // Prepared: finished, or under way (waiting beats starting again).
@@ -304,6 +309,24 @@ void TextureCache::Prepare(const std::shared_ptr<Picture>& picture, int drawnWid
   if (!picture->isVector()) return;
   if (!worker_) worker_ = std::make_unique<RasterWorker>();
   if (!worker_->Has(plan->key)) worker_->Submit(plan->key, picture, plan->width, plan->height);
+}
+
+void TextureCache::Defer(const std::shared_ptr<Picture>& picture, const Plan& plan) {
+  if (!worker_) worker_ = std::make_unique<RasterWorker>();
+  if (!worker_->Has(plan.key)) worker_->Submit(plan.key, picture, plan.width, plan.height);
+  deferred_.insert(plan.key);
+}
+
+bool TextureCache::AwaitsDeferred() {
+  // A raster whose picture went before its turn is never made: not awaited.
+  std::erase_if(deferred_, [this](const Key& key) {
+    return entries_.count(key) > 0 || !worker_ || !worker_->Has(key);
+  });
+  return !deferred_.empty();
+}
+
+bool TextureCache::TakeDeferredArrived() {
+  return std::exchange(deferredArrived_, false);
 }
 
 void TextureCache::AdoptPrepared(int budget) {

@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <utility>
 
 #include "engine/render/raster_worker.h"
@@ -77,6 +78,18 @@ class TextureCache {
   [[nodiscard]] bool leavesOutClearMargins() const { return cropMargins_; }
   void SetLeavesOutClearMargins(bool on) { cropMargins_ = on; }
 
+  /// While on, a vector picture without a texture for its size is not
+  /// rasterised while drawing: it is prepared on the worker and left out of
+  /// the frame (Get gives null) until it is uploaded. A scene's first frame
+  /// then shows at once, and its pictures join it over the next frames.
+  void SetDefersRasters(bool on) { defersRasters_ = on; }
+  [[nodiscard]] bool defersRasters() const { return defersRasters_; }
+  /// True while a picture left out of a frame is still being made.
+  [[nodiscard]] bool AwaitsDeferred();
+  /// True once after a picture left out of a frame was uploaded (a frame
+  /// drawn since lacks it).
+  [[nodiscard]] bool TakeDeferredArrived();
+
   /// Drops the textures not drawn or prepared since `frame` (when the scene
   /// just left was loaded): kept only to the memory bound, the pictures of
   /// every scene ever shown piled up over a long session.
@@ -120,6 +133,8 @@ class TextureCache {
     Key key;
     int width = 0, height = 0;
   };
+  // Queues a vector picture's raster for a frame that goes on without it.
+  void Defer(const std::shared_ptr<Picture>& picture, const Plan& plan);
   [[nodiscard]] std::optional<Plan> PlanFor(const Picture& picture, int drawnWidth,
                                             int drawnHeight) const;
   SDL_Texture* Make(const std::shared_ptr<Picture>& picture, const Plan& plan);
@@ -143,6 +158,9 @@ class TextureCache {
   int maxWidth_ = 0, maxHeight_ = 0;
   int getsSinceSweep_ = 0;
   bool cropMargins_ = false;
+  bool defersRasters_ = false;
+  std::set<Key> deferred_;  // left out of a frame, not uploaded yet
+  bool deferredArrived_ = false;
 };
 
 }  // namespace engine

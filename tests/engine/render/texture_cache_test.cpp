@@ -1,7 +1,8 @@
 // The texture cache: vector pictures read without being decoded and
 // rasterised when drawn, a broken one reported once, textures no larger than
 // the renderer takes, a memory bound that drops what was not drawn lately
-// (never what the frame draws), and pictures prepared ahead on the worker.
+// (never what the frame draws), pictures prepared ahead on the worker, and
+// pictures left out of a scene's first frames until the worker has made them.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -221,6 +222,33 @@ TEST_F(TextureCacheTest, PreparedPicturesAreDrawnWithoutRasterisingInTheFrame) {
   EXPECT_EQ(PixelAt(drawn.get(), 40, 90), ToPixel(kRed));
   cache().FinishPrepared();
   EXPECT_EQ(cache().size(), 2u) << "one texture each, none made twice";
+}
+
+TEST_F(TextureCacheTest, WhileDeferringAPictureIsLeftOutUntilTheWorkerHasMadeIt) {
+  Image& image = ScreenImage();
+  image.SetSprite(Vector(TwoColours("#ff0000", "#00ff00", 5)));
+  cache().SetDefersRasters(true);
+  Surface first = Capture();
+  EXPECT_NE(PixelAt(first.get(), 40, 90), ToPixel(kRed)) << "left out, not waited for";
+  EXPECT_EQ(cache().rasterisedWhileDrawing(), 0u);
+  EXPECT_TRUE(cache().AwaitsDeferred());
+
+  // Once made, the next frame brings it in and draws again with it (nothing
+  // else changed), and pictures are rasterised while drawing again.
+  cache().FinishPrepared();
+  service().Render();
+  Surface drawn = Capture();
+  EXPECT_EQ(PixelAt(drawn.get(), 40, 90), ToPixel(kRed));
+  EXPECT_FALSE(cache().defersRasters());
+
+  // A picture gone before the worker's turn is not awaited for ever.
+  cache().SetDefersRasters(true);
+  {
+    std::shared_ptr<Sprite> gone = Vector(TwoColours("#ff0000", "#0000ff", 7));
+    EXPECT_EQ(cache().Get(gone->picture(), 320, 180), nullptr);
+  }
+  cache().FinishPrepared();
+  EXPECT_FALSE(cache().AwaitsDeferred());
 }
 
 // A 100x100 picture, clear but for a red square and a green bar off its middle.
