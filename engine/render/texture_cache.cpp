@@ -43,6 +43,7 @@ TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {
   if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0) {
     SetMaxTextureSize(info.max_texture_width, info.max_texture_height);
     cropMargins_ = (info.flags & SDL_RENDERER_SOFTWARE) == 0;
+    standsIn_ = cropMargins_;
   }
 }
 
@@ -285,6 +286,12 @@ SDL_Texture* TextureCache::Get(const std::shared_ptr<Picture>& picture, int draw
     Defer(picture, *plan);
     return nullptr;
   }
+  if (standsIn_ && picture->isVector() && RasterWorker::ThreadsUsed()) {
+    if (SDL_Texture* standIn = HeldAtAnotherSize(plan->key)) {
+      Defer(picture, *plan);
+      return standIn;
+    }
+  }
   if (worker_ && picture->isVector()) {
     // Prepared: finished, or under way (waiting beats starting again).
     if (std::optional<RasterWorker::Raster> raster = worker_->Take(plan->key)) {
@@ -315,6 +322,20 @@ void TextureCache::Defer(const std::shared_ptr<Picture>& picture, const Plan& pl
   if (!worker_) worker_ = std::make_unique<RasterWorker>();
   if (!worker_->Has(plan.key)) worker_->Submit(plan.key, picture, plan.width, plan.height);
   deferred_.insert(plan.key);
+}
+
+SDL_Texture* TextureCache::HeldAtAnotherSize(const Key& key) {
+  // Keys sort by picture, then by width: the picture's textures are together.
+  auto nearest = entries_.end();
+  for (auto it = entries_.lower_bound({key.first, 0});
+       it != entries_.end() && it->first.first == key.first; ++it)
+    if (it->second.texture &&
+        (nearest == entries_.end() ||
+         std::abs(it->first.second - key.second) < std::abs(nearest->first.second - key.second)))
+      nearest = it;
+  if (nearest == entries_.end()) return nullptr;
+  nearest->second.lastFrame = Now();
+  return nearest->second.texture;
 }
 
 bool TextureCache::AwaitsDeferred() {

@@ -78,6 +78,14 @@ class TextureCache {
   [[nodiscard]] bool leavesOutClearMargins() const { return cropMargins_; }
   void SetLeavesOutClearMargins(bool on) { cropMargins_ = on; }
 
+  /// Whether a vector picture drawn at a new size while a texture of it at
+  /// another size is held is drawn from that one for the frames the worker
+  /// takes to make the new size (a panel growing open would otherwise be
+  /// rasterised in every frame of its growth): so for accelerated renderers;
+  /// SDL's software renderer, drawing screenshots, draws every size exactly.
+  [[nodiscard]] bool standsInWhileResized() const { return standsIn_; }
+  void SetStandsInWhileResized(bool on) { standsIn_ = on; }
+
   /// While on, a vector picture without a texture for its size is not
   /// rasterised while drawing: it is prepared on the worker and left out of
   /// the frame (Get gives null) until it is uploaded. A scene's first frame
@@ -133,8 +141,11 @@ class TextureCache {
     Key key;
     int width = 0, height = 0;
   };
-  // Queues a vector picture's raster for a frame that goes on without it.
+  // Queues a vector picture's raster for a frame that goes on without it
+  // (or with a stand-in): the frame is drawn again when it is uploaded.
   void Defer(const std::shared_ptr<Picture>& picture, const Plan& plan);
+  // The texture of the same picture held at the size nearest the key's.
+  [[nodiscard]] SDL_Texture* HeldAtAnotherSize(const Key& key);
   [[nodiscard]] std::optional<Plan> PlanFor(const Picture& picture, int drawnWidth,
                                             int drawnHeight) const;
   SDL_Texture* Make(const std::shared_ptr<Picture>& picture, const Plan& plan);
@@ -159,6 +170,7 @@ class TextureCache {
   int getsSinceSweep_ = 0;
   bool cropMargins_ = false;
   bool defersRasters_ = false;
+  bool standsIn_ = false;
   std::set<Key> deferred_;  // left out of a frame, not uploaded yet
   bool deferredArrived_ = false;
 };

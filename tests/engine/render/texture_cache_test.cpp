@@ -2,7 +2,8 @@
 // rasterised when drawn, a broken one reported once, textures no larger than
 // the renderer takes, a memory bound that drops what was not drawn lately
 // (never what the frame draws), pictures prepared ahead on the worker, and
-// pictures left out of a scene's first frames until the worker has made them.
+// pictures left out of a scene's first frames until the worker has made them,
+// and a picture drawn at a new size from the one held until the new is made.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -249,6 +250,31 @@ TEST_F(TextureCacheTest, WhileDeferringAPictureIsLeftOutUntilTheWorkerHasMadeIt)
   }
   cache().FinishPrepared();
   EXPECT_FALSE(cache().AwaitsDeferred());
+}
+
+TEST_F(TextureCacheTest, AResizedPictureIsDrawnFromTheSizeHeldUntilTheWorkerMakesTheNewOne) {
+  cache().SetStandsInWhileResized(true);
+  SceneObject& canvas = MakeCanvas();
+  SceneObject& node = MakeRect(canvas, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {320, 160});
+  Image& image = node.AddComponent<Image>();
+  image.SetSprite(Vector(TwoColours("#ff0000", "#00ff00", 8)));
+  Surface small = Capture();
+  const uint64_t rasterised = cache().rasterisedWhileDrawing();
+
+  // Grown open: the small texture stands in, nothing is rasterised in the frame.
+  node.transform().SetSizeDelta({960, 480});
+  Surface grown = Capture();
+  EXPECT_EQ(cache().rasterisedWhileDrawing(), rasterised);
+  EXPECT_EQ(PixelAt(grown.get(), 60, 90), ToPixel(kRed)) << "drawn at its new size";
+  EXPECT_FALSE(cache().Holds(image.sprite()->picture(), 240, 120));
+
+  // Once made, the next frame draws again with it.
+  cache().FinishPrepared();
+  service().Render();
+  EXPECT_TRUE(service().needsRedraw());
+  Surface sharp = Capture();
+  EXPECT_TRUE(cache().Holds(image.sprite()->picture(), 240, 120));
+  EXPECT_EQ(PixelAt(sharp.get(), 60, 90), ToPixel(kRed));
 }
 
 // A 100x100 picture, clear but for a red square and a green bar off its middle.
