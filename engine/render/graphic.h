@@ -28,6 +28,10 @@ class Graphic : public Component {
 
   /// Draws the graphic in its canvas's world space. The base draws nothing.
   virtual void Draw(DrawContext& context);
+  /// Whether a whole frame measures this graphic to leave out what opaque
+  /// drawing over it hides (or to learn what it hides); when not, it is
+  /// drawn whole and hides nothing.
+  [[nodiscard]] virtual bool measuredForCovers() const { return true; }
   /// The node's rectangle in its own space.
   [[nodiscard]] Rect rect() const { return GetLocalRect(transform()); }
   /// The node's rectangle in the world (bottom-left, top-left, top-right, bottom-right).

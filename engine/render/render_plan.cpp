@@ -218,6 +218,10 @@ uint64_t RenderPlan::Item::stamp() const {
   return sprite ? 0 : static_cast<Graphic*>(component)->changeStamp();
 }
 
+bool RenderPlan::Item::measuredForCovers() const {
+  return sprite || static_cast<Graphic*>(component)->measuredForCovers();
+}
+
 void RenderPlan::Item::Draw(DrawContext& context) const {
   if (sprite)
     static_cast<SpriteRenderer*>(component)->Draw(context);

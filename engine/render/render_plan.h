@@ -34,6 +34,7 @@ struct RenderPlan {
     ScreenBox box;
 
     [[nodiscard]] uint64_t stamp() const;
+    [[nodiscard]] bool measuredForCovers() const;
     void Draw(DrawContext& context) const;
   };
   struct Layer {

@@ -218,6 +218,7 @@ void RenderService::FindShownBoxes() {
         measure.PopClip();
       } else if (op.kind == Plan::Kind::Sprite || !measure.clippedAway()) {
         auto index = static_cast<std::size_t>(op.item);
+        if (!plan.items[index].measuredForCovers()) continue;
         covers.clear();
         measure.ResetBounds();
         plan.items[index].Draw(measure);

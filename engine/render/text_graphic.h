@@ -75,6 +75,9 @@ class TextGraphic : public Graphic {
   [[nodiscard]] Caret CaretAt(int index) const;
 
   void Draw(DrawContext& context) override;
+  /// Text is drawn whole: its letters cover nothing and fill little, and
+  /// measuring them would lay them out a second time a frame.
+  [[nodiscard]] bool measuredForCovers() const override { return false; }
 
  protected:
   /// Whether the text's tags are read (rich text) or shown as letters.
