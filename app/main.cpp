@@ -29,6 +29,7 @@
 #include "engine/platform/sdl/program_folder.h"
 #include "engine/platform/sdl/sdl_main_loop.h"
 #include "engine/platform/sdl/sdl_window.h"
+#include "engine/platform/sdl/user_folder.h"
 #include "engine/prefs/data_folder.h"
 #include "engine/prefs/preferences.h"
 #include "game/presentation/back_key.h"
@@ -197,7 +198,10 @@ int Run(const app::AppOptions& options) {
   engine::Resources::Mount(std::make_shared<engine::DiskFileSystem>(content));
   // An unusable folder is reported once; the run goes on with its choices
   // kept until it ends.
-  engine::DataFolder::SetPath(engine::DataFolder::Resolve(options.dataDir));
+  engine::DataFolder::SetPath(engine::DataFolder::Resolve(options.dataDir, [] {
+    return engine::PerUserFolder(engine::DataFolder::kOrganisation,
+                                 engine::DataFolder::kApplication);
+  }));
   if (options.seed) engine::Random::Seed(*options.seed);
   Storybook::RegisterGameTypes();
 

@@ -1,8 +1,6 @@
 #include "app/window_trace.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +9,7 @@
 
 #include "app/process_usage.h"
 #include "engine/core/log.h"
+#include "engine/platform/sdl/drawn_frame.h"
 #include "engine/render/text_graphic.h"
 #include "engine/ui/input.h"
 
@@ -22,11 +21,16 @@ struct Probe {
   int r = 0, g = 0, b = 0;
 };
 
+bool InByteRange(int value) {
+  return value >= 0 && value <= 255;
+}
+
 bool ParseProbe(const char* text, Probe& probe) {
   return text &&
          std::sscanf(text, "%d,%d,%d,%d,%d,%d,%d", &probe.x, &probe.y, &probe.w, &probe.h, &probe.r,
                      &probe.g, &probe.b) == 7 &&
-         probe.w > 0 && probe.h > 0;
+         probe.w > 0 && probe.h > 0 && InByteRange(probe.r) && InByteRange(probe.g) &&
+         InByteRange(probe.b);
 }
 
 class WindowTrace {
@@ -35,7 +39,6 @@ class WindowTrace {
       : runtime_(runtime), render_(render), out_(std::move(out)) {
     hasProbe_ = ParseProbe(std::getenv("STORYBOOK_PROBE"), probe_);
     if (const char* grab = std::getenv("STORYBOOK_FRAME_GRAB")) grabDir_ = grab;
-    start_ = SDL_GetPerformanceCounter();
     connection_ = render.beforePresent.Connect([this] { OnFrame(); });
   }
   ~WindowTrace() { render_.beforePresent.Disconnect(connection_); }
@@ -53,30 +56,22 @@ class WindowTrace {
 
   // Pixels of the probe's colour inside its box; the frame is kept when asked.
   int CountProbe(long frame) {
-    SDL_Surface* shot = render_.ReadDrawnPixels();
-    if (!shot) return -1;
-    int count = 0;
-    const auto* pixels = static_cast<const Uint8*>(shot->pixels);
-    for (int y = std::max(0, probe_.y); y < std::min(shot->h, probe_.y + probe_.h); ++y)
-      for (int x = std::max(0, probe_.x); x < std::min(shot->w, probe_.x + probe_.w); ++x) {
-        const Uint8* p = pixels + y * shot->pitch + 4 * x;
-        if (p[0] == probe_.r && p[1] == probe_.g && p[2] == probe_.b) ++count;
-      }
+    engine::DrawnFrame shot(render_);
+    if (shot.empty()) return -1;
+    int count = shot.CountColour({probe_.x, probe_.y, probe_.x + probe_.w, probe_.y + probe_.h},
+                                 static_cast<uint8_t>(probe_.r), static_cast<uint8_t>(probe_.g),
+                                 static_cast<uint8_t>(probe_.b));
     bool held = engine::Input::GetPointer();
     if (held) lastHeldFrame_ = frame;
     // The frames of a page settling after release are kept too.
     bool settling = lastHeldFrame_ >= 0 && frame - lastHeldFrame_ <= kSettleFrames;
-    if (!grabDir_.empty() && (count > 0 || held || settling || frame % 30 == 0)) {
-      std::string name = (grabDir_ / ("frame_" + std::to_string(frame) + ".png")).string();
-      IMG_SavePNG(shot, name.c_str());
-    }
-    SDL_FreeSurface(shot);
+    if (!grabDir_.empty() && (count > 0 || held || settling || frame % 30 == 0))
+      shot.SavePng(grabDir_ / ("frame_" + std::to_string(frame) + ".png"));
     return count;
   }
 
   void OnFrame() {
-    double seconds = static_cast<double>(SDL_GetPerformanceCounter() - start_) /
-                     static_cast<double>(SDL_GetPerformanceFrequency());
+    double seconds = std::chrono::duration<double>(Clock::now() - start_).count();
     long frame = frames_++;
     int probe = hasProbe_ ? CountProbe(frame) : 0;
     ProcessUsage usage = ReadProcessUsage();
@@ -94,7 +89,8 @@ class WindowTrace {
   Probe probe_;
   bool hasProbe_ = false;
   std::filesystem::path grabDir_;
-  uint64_t start_ = 0;
+  using Clock = std::chrono::steady_clock;
+  Clock::time_point start_ = Clock::now();
   long frames_ = 0;
   long lastHeldFrame_ = -1;
   static constexpr long kSettleFrames = 40;

@@ -1,10 +1,6 @@
 #include "engine/prefs/data_folder.h"
 
-#include <SDL_error.h>
-#include <SDL_filesystem.h>
-#include <SDL_stdinc.h>
 #include <fcntl.h>
-#include <pwd.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -131,37 +127,13 @@ fs::path DataFolder::ResolveDefault(const std::optional<fs::path>& commandLine,
   return (ec ? fs::path(".") : working) / "data";
 }
 
-fs::path DataFolder::Resolve(const std::optional<fs::path>& commandLine) {
+fs::path DataFolder::Resolve(const std::optional<fs::path>& commandLine,
+                             const PlatformFolder& platformFolder) {
   const char* fromEnvironment = std::getenv(kEnvironmentVariable);
   bool named = (commandLine && !commandLine->empty()) ||
                (fromEnvironment != nullptr && *fromEnvironment != '\0');
-  return ResolveDefault(commandLine, kEnvironmentVariable, named ? fs::path() : PlatformDefault());
-}
-
-fs::path DataFolder::PlatformDefault() {
-#if defined(__linux__) && !defined(__ANDROID__)
-  // An empty or relative XDG_DATA_HOME counts as unset; SDL would put the
-  // saves under "/Storybook Makers" at the root (or fail and leave them in
-  // the working folder) instead of the home folder's .local/share.
-  const char* dataHome = std::getenv("XDG_DATA_HOME");
-  if (dataHome != nullptr && dataHome[0] != '/') {
-    const char* home = std::getenv("HOME");
-    if (home == nullptr || home[0] != '/') {
-      const passwd* user = ::getpwuid(::getuid());
-      home = user != nullptr ? user->pw_dir : nullptr;
-    }
-    if (home != nullptr && home[0] == '/')
-      return fs::path(home) / ".local" / "share" / kOrganisation / kApplication;
-  }
-#endif
-  char* path = SDL_GetPrefPath(kOrganisation, kApplication);
-  if (path == nullptr) {
-    Log::Warning(std::string("The platform has no per-user folder for saves: ") + SDL_GetError());
-    return {};
-  }
-  fs::path folder = fs::path(path).lexically_normal();
-  SDL_free(path);
-  return folder.has_filename() ? folder : folder.parent_path();
+  fs::path platform = named || !platformFolder ? fs::path() : platformFolder();
+  return ResolveDefault(commandLine, kEnvironmentVariable, platform);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // The one per-user folder where saves and preferences live.
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -11,7 +12,8 @@ class DataFolder {
   DataFolder() = delete;
 
   /// The current data folder, absolute. Until SetPath is called it is the
-  /// folder Resolve(nullopt) picks, made ready on first use.
+  /// folder Resolve(nullopt) picks (the environment's, else "data" under the
+  /// working folder), made ready on first use.
   [[nodiscard]] static std::filesystem::path Path();
 
   /// Makes `path` (made absolute) the data folder: creates it with its
@@ -31,14 +33,15 @@ class DataFolder {
   [[nodiscard]] static std::filesystem::path ResolveDefault(
       const std::optional<std::filesystem::path>& commandLine,
       const char* envVarName = kEnvironmentVariable, std::filesystem::path platformDefault = {});
-  /// ResolveDefault with this app's variable and the platform's per-user
-  /// folder, asked of the platform only when neither option names a folder.
+  /// The platform's per-user folder (the window backend's PerUserFolder):
+  /// asked only when needed, since asking may create it.
+  using PlatformFolder = std::function<std::filesystem::path()>;
+  /// ResolveDefault with this app's variable and `platformFolder`, asked
+  /// only when neither option names a folder (none: "data" under the working
+  /// folder).
   [[nodiscard]] static std::filesystem::path Resolve(
-      const std::optional<std::filesystem::path>& commandLine);
-  /// The platform's per-user folder for this app (SDL's preference path for
-  /// kOrganisation / kApplication, which SDL creates); empty when the
-  /// platform has none.
-  [[nodiscard]] static std::filesystem::path PlatformDefault();
+      const std::optional<std::filesystem::path>& commandLine,
+      const PlatformFolder& platformFolder = {});
   /// Why a folder cannot hold the saves (not a folder, cannot be created,
   /// listed or written), or nullopt when it can. Creates the folder.
   [[nodiscard]] static std::optional<std::string> ProblemWith(const std::filesystem::path& folder);

@@ -6,10 +6,12 @@
 
 #include "engine/core/log.h"
 #include "tests/engine/prefs/scratch_folder.h"
+#include "tests/support/scoped_variable.h"
 
 namespace engine {
 namespace {
 
+using storybook_test::ScopedVariable;
 using storybook_test::ScratchFolder;
 
 // A variable of the test's own, so the real STORYBOOK_DATA_DIR of whoever runs
@@ -61,56 +63,23 @@ TEST(DataFolderTest, SetPathCreatesTheFolderAndPathReturnsIt) {
 namespace engine {
 namespace {
 
-// Sets an environment variable for one test and puts the old value back.
-class ScopedVariable {
- public:
-  ScopedVariable(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value)
-      ::setenv(name, value, 1);
-    else
-      ::unsetenv(name);
-  }
-  ~ScopedVariable() {
-    if (old_)
-      ::setenv(name_, old_->c_str(), 1);
-    else
-      ::unsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
-
-TEST(DataFolderTest, WithoutOptionsTheReadersOwnFolderIsUsedWhereverTheAppStarts) {
-  ScratchFolder home;
-  ScopedVariable userData("XDG_DATA_HOME", home.Path().c_str());
-  const std::filesystem::path own =
-      home.Path() / DataFolder::kOrganisation / DataFolder::kApplication;
+TEST(DataFolderTest, ThePlatformsFolderIsAskedForOnlyWhenNoOptionNamesOne) {
+  int asked = 0;
+  const DataFolder::PlatformFolder platform = [&asked] {
+    ++asked;
+    return std::filesystem::path("/platform");
+  };
   {
     ScopedVariable unset(DataFolder::kEnvironmentVariable, nullptr);
-    EXPECT_EQ(DataFolder::Resolve(std::nullopt), own);
-    EXPECT_EQ(DataFolder::Resolve(std::filesystem::path("/cmd")), "/cmd");
+    EXPECT_EQ(DataFolder::Resolve(std::nullopt, platform), "/platform");
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(DataFolder::Resolve(std::filesystem::path("/cmd"), platform), "/cmd");
+    EXPECT_EQ(DataFolder::Resolve(std::nullopt), std::filesystem::current_path() / "data");
   }
   ScopedVariable set(DataFolder::kEnvironmentVariable, "/env");
-  EXPECT_EQ(DataFolder::Resolve(std::nullopt), "/env");
-  EXPECT_EQ(DataFolder::Resolve(std::filesystem::path("/cmd")), "/cmd");
-}
-
-// Under the XDG rules an empty or relative XDG_DATA_HOME counts as unset: the
-// saves go to the home folder's .local/share, never to the root or ./data.
-TEST(DataFolderTest, AnEmptyOrRelativeDataHomeMeansTheHomeFoldersOwn) {
-  ScratchFolder home;
-  ScopedVariable homeFolder("HOME", home.Path().c_str());
-  ScopedVariable unset(DataFolder::kEnvironmentVariable, nullptr);
-  const std::filesystem::path own =
-      home.Path() / ".local" / "share" / DataFolder::kOrganisation / DataFolder::kApplication;
-  for (const char* dataHome : {"", "relative/data"}) {
-    SCOPED_TRACE(dataHome);
-    ScopedVariable userData("XDG_DATA_HOME", dataHome);
-    EXPECT_EQ(DataFolder::Resolve(std::nullopt), own);
-  }
+  EXPECT_EQ(DataFolder::Resolve(std::nullopt, platform), "/env");
+  EXPECT_EQ(DataFolder::Resolve(std::filesystem::path("/cmd"), platform), "/cmd");
+  EXPECT_EQ(asked, 1);
 }
 
 TEST(DataFolderTest, AnUnusableFolderIsReportedOnceAndTheRunSavesInATemporaryOne) {
