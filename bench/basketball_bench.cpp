@@ -20,7 +20,6 @@
 #include "engine/render/render_service.h"
 #include "engine/ui/event_system.h"
 #include "game/games/basketball/basquete_shot_ball.h"
-#include "game/register_game_types.h"
 
 namespace {
 
@@ -30,7 +29,6 @@ struct Court {
 
   explicit Court(const char* scene) {
     engine::Log::SetEcho(false);
-    Storybook::RegisterGameTypes();
     engine::Resources::Mount(std::make_shared<engine::DiskFileSystem>(STORYBOOK_ASSETS_DIR));
     engine::PhysicsWorld::Install(runtime);
     runtime.AddService(std::make_unique<engine::EventSystem>());

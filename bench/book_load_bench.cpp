@@ -28,7 +28,6 @@
 #include "engine/render/render_service.h"
 #include "engine/render/texture_cache.h"
 #include "engine/ui/event_system.h"
-#include "game/register_game_types.h"
 #include "game/storybook/book.h"
 
 namespace {
@@ -152,7 +151,6 @@ struct OpenBook {
 struct MountedBook {
   explicit MountedBook(int pages) {
     engine::Log::SetEcho(false);
-    Storybook::RegisterGameTypes();
     engine::Resources::Mount(std::make_shared<BookFiles>(pages));
   }
   ~MountedBook() {

@@ -12,7 +12,6 @@
 #include "engine/render/canvas.h"
 #include "engine/render/image.h"
 #include "engine/render/mask.h"
-#include "engine/render/register_render_types.h"
 #include "engine/render/render_service.h"
 #include "engine/render/sprite.h"
 
@@ -38,7 +37,6 @@ struct Spread {
   /// Draws offscreen, or on a given renderer (a window's).
   explicit Spread(SDL_Renderer* renderer = nullptr) {
     Log::SetEcho(false);
-    RegisterRenderTypes();
     if (renderer)
       service = &runtime.AddService(std::make_unique<RenderService>(renderer, 1280, 720));
     else

@@ -8,14 +8,12 @@
 #include <memory>
 #include <string>
 
-#include "engine/anim/register_anim_types.h"
 #include "engine/anim/rig.h"
 #include "engine/anim/rig_player.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
 #include "engine/render/camera.h"
-#include "engine/render/register_render_types.h"
 #include "engine/render/render_service.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture_cache.h"
@@ -73,8 +71,6 @@ struct Stage {
 
   explicit Stage(bool draw) {
     Log::SetEcho(false);
-    RegisterRenderTypes();
-    RegisterAnimTypes();
     if (draw) {
       service = &runtime.AddService(RenderService::CreateOffscreen(1280, 720));
       SceneObject& camera = runtime.CreateObject("Main Camera");

@@ -25,9 +25,6 @@
 namespace Storybook {
 
 void RegisterGameTypes() {
-  static bool done = false;
-  if (done) return;
-  done = true;
   // The engine's own components first: game content is built from them too.
   engine::RegisterTextTypes();
   engine::RegisterUiTypes();

@@ -8,9 +8,6 @@
 namespace engine {
 
 void RegisterAudioTypes() {
-  static bool done = false;
-  if (done) return;
-  done = true;
   AudioClip::RegisterLoader();
   Registry::Instance().Add<AudioPlayer, AudioListener>();
 }

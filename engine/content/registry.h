@@ -20,8 +20,8 @@
 // A name already taken by another C++ type, a C++ type already registered
 // under another name, or a base that is not registered yet is refused with a
 // logged error naming both; the first registration stays. Listing the same
-// type under the same name again is a quiet no-op, so lists may run more than
-// once (the app and each test).
+// type under the same name again is a quiet no-op, so a list may run the
+// lists it stands on (the interface types register the drawing types).
 #include <algorithm>
 #include <functional>
 #include <map>

@@ -11,9 +11,6 @@
 namespace engine {
 
 void RegisterKitTypes() {
-  static bool done = false;
-  if (done) return;
-  done = true;
   RegisterRenderTypes();
   RegisterTextTypes();
   RegisterAudioTypes();

@@ -14,9 +14,6 @@
 namespace engine {
 
 void RegisterRenderTypes() {
-  static bool done = false;
-  if (done) return;
-  done = true;
   Registry& reg = Registry::Instance();
   Sprite::RegisterLoader();
   Material::RegisterLoader();

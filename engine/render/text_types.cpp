@@ -36,9 +36,6 @@ void RichTextLabel::Describe(ComponentType<RichTextLabel>& type) {
 }
 
 void RegisterTextTypes() {
-  static bool done = false;
-  if (done) return;
-  done = true;
   RegisterRenderTypes();
   Registry& reg = Registry::Instance();
   reg.Enum<TextAlignment>("TextAlignment", {{"TopLeft", TextAlignment::TopLeft},

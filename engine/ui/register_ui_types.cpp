@@ -19,9 +19,6 @@
 namespace engine {
 
 void RegisterUiTypes() {
-  static bool done = false;
-  if (done) return;
-  done = true;
   RegisterRenderTypes();
   RegisterTextTypes();
   RegisterPhysicsTypes();

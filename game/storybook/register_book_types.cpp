@@ -15,7 +15,6 @@
 namespace Storybook {
 
 void RegisterBookTypes(engine::Registry& registry) {
-  if (registry.FindComponent("Book")) return;
   registry.Enum<FlipMode>(
       "FlipMode", {{"RightToLeft", FlipMode::RightToLeft}, {"LeftToRight", FlipMode::LeftToRight}});
 

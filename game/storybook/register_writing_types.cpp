@@ -16,8 +16,6 @@
 namespace Storybook {
 
 void RegisterWritingTypes(engine::Registry& registry) {
-  if (registry.FindComponent("Sc_WritingTP")) return;
-
   registry.Add<Sc_WritingTP, BookScript_TexteAppend, BookScript_IRight, BookScript_IEndLeft,
                BookScript_IEndRight, BookScript_ShowButton, BookScript_ClickOptions,
                BookScript_IOptionTargetTP, BookScript_OptionBase, BookRunner_SelectEndBooks>();

@@ -34,7 +34,6 @@
 #include "game/localisation/language.h"
 #include "game/localisation/language_dictionary.h"
 #include "game/localisation/language_save_shape.h"
-#include "game/register_game_types.h"
 #include "game/storybook/book_script_click_options.h"
 #include "game/storybook/book_script_option_base.h"
 #include "game/storybook/stage_select.h"
@@ -196,7 +195,6 @@ void CheckLabels(const engine::SceneObject& root, const Models& models,
 // A runtime with every service and the content's scenes, for a reader who has
 // run before, with an empty log.
 std::unique_ptr<engine::Runtime> ReturningReadersRuntime(engine::Vec2 screen = {1280, 720}) {
-  Storybook::RegisterGameTypes();
   ChooseLanguage();
   engine::Log::Clear();
   auto runtime = std::make_unique<engine::Runtime>();
@@ -235,7 +233,6 @@ std::string TestNameOf(const std::string& name) {
 }
 
 std::vector<std::string> UnknownSceneNames(const std::filesystem::path& assets) {
-  Storybook::RegisterGameTypes();
   const std::vector<std::string> known = BuildListOf(assets);
   std::vector<std::string> unknown;
   auto check = [&](const std::string& file, const std::string& name) {
@@ -312,7 +309,6 @@ std::vector<std::string> PlaySceneOn(const std::string& scene, double seconds,
 }
 
 std::vector<std::string> BuildTemplate(const std::string& path) {
-  Storybook::RegisterGameTypes();
   engine::Log::Clear();
   auto runtime = std::make_unique<engine::Runtime>();
   InstallServices(*runtime);

@@ -17,7 +17,6 @@
 #include "engine/prefs/preferences.h"
 #include "engine/render/rich_text_label.h"
 #include "engine/ui/input.h"
-#include "game/register_game_types.h"
 #include "game/storybook/book.h"
 #include "game/storybook/sc_writing_tp.h"
 
@@ -43,7 +42,6 @@ class BookSpread {
     std::filesystem::create_directories(dataDir_);
     engine::Preferences::Close();
     engine::DataFolder::SetPath(dataDir_);
-    Storybook::RegisterGameTypes();
     engine::Resources::Mount(std::make_shared<engine::DiskFileSystem>(STORYBOOK_ASSETS_DIR));
     runtime_ = std::make_unique<engine::Runtime>();
     auto render = engine::RenderService::CreateOffscreen(kWidth, kHeight);

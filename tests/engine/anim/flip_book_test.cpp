@@ -5,13 +5,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/anim/register_anim_types.h"
 #include "engine/anim/state_animator.h"
 #include "engine/content/scene_builder.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/render/image.h"
-#include "engine/render/register_render_types.h"
 #include "engine/render/sprite_renderer.h"
 #include "tests/support/content_fixture.h"
 
@@ -24,8 +22,6 @@ class FlipBookTest : public testsupport::ContentTest {
   static constexpr float kTick = 0.125f;
   void SetUp() override {
     ContentTest::SetUp();
-    RegisterRenderTypes();
-    RegisterAnimTypes();
     // Pictures told apart by their width.
     for (int i = 0; i < 5; ++i) {
       int w = 10 + i;

@@ -4,8 +4,6 @@
 // arm, swap the hand's picture, fire an event and tint the pictures.
 #include <string>
 
-#include "engine/anim/register_anim_types.h"
-#include "engine/render/register_render_types.h"
 #include "tests/support/content_fixture.h"
 
 namespace testsupport {
@@ -42,8 +40,6 @@ class RigContentTest : public ContentTest {
  protected:
   void SetUp() override {
     ContentTest::SetUp();
-    engine::RegisterRenderTypes();
-    engine::RegisterAnimTypes();
     WriteContent("pictures/box.svg",
                  R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20">)"
                  R"(<rect width="40" height="20" fill="#ef5b8f"/></svg>)");

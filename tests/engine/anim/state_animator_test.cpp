@@ -4,7 +4,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/anim/register_anim_types.h"
 #include "engine/anim/state_animator.h"
 #include "engine/content/scene_builder.h"
 #include "engine/core/log.h"
@@ -19,10 +18,6 @@ namespace {
 class StateAnimatorTest : public testsupport::RuntimeTest {
  protected:
   static constexpr float kTick = 0.125f;
-  void SetUp() override {
-    RuntimeTest::SetUp();
-    RegisterAnimTypes();
-  }
   void Ticks(int n) {
     for (int i = 0; i < n; ++i) rt().Frame(kTick);
   }

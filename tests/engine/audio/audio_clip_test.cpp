@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_clip.h"
-#include "engine/audio/register_audio_types.h"
 #include "engine/content/resources.h"
 #include "engine/core/log.h"
 #include "tests/engine/audio/audio_fixture.h"
@@ -51,7 +50,6 @@ class AudioClipResourceTest : public testsupport::RuntimeTest {
  protected:
   void SetUp() override {
     RuntimeTest::SetUp();
-    RegisterAudioTypes();
     root_ = testsupport::MakeTempFolder("storybook-audio");
     Resources::Mount(std::make_shared<DiskFileSystem>(root_));
   }

@@ -10,7 +10,6 @@
 #include "engine/audio/audio_player.h"
 #include "engine/audio/audio_service.h"
 #include "engine/audio/null_audio_device.h"
-#include "engine/audio/register_audio_types.h"
 #include "engine/content/content_scene_source.h"
 #include "engine/content/resources.h"
 #include "engine/core/log.h"
@@ -25,7 +24,6 @@ class AudioPlayerTest : public testsupport::RuntimeTest {
  protected:
   void SetUp() override {
     RuntimeTest::SetUp();
-    RegisterAudioTypes();
     oneSecond_ = AudioClip::FromBytes("sounds/one", audiotest::MakeWav(1.0));
     ASSERT_TRUE(oneSecond_);
   }

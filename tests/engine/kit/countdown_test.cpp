@@ -9,7 +9,6 @@
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
 #include "engine/kit/countdown.h"
-#include "engine/kit/register_kit_types.h"
 #include "engine/render/text_label.h"
 #include "tests/support/runtime_fixture.h"
 
@@ -23,7 +22,6 @@ class CountdownTest : public testsupport::RuntimeTest {
  protected:
   void SetUp() override {
     RuntimeTest::SetUp();
-    RegisterKitTypes();
     label_ = &rt().CreateObject("Label").AddComponent<TextLabel>();
   }
   // A countdown made switched off, so its fields are set before it starts.

@@ -17,7 +17,6 @@
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
 #include "engine/kit/feedback_player.h"
-#include "engine/kit/register_kit_types.h"
 #include "engine/render/camera.h"
 #include "engine/render/image.h"
 #include "tests/support/runtime_fixture.h"
@@ -33,7 +32,6 @@ class FeedbackPlayerTest : public testsupport::RuntimeTest {
  protected:
   void SetUp() override {
     RuntimeTest::SetUp();
-    RegisterKitTypes();
     audio_ = &AudioService::Of(rt());
     clip_ = std::make_shared<AudioClip>("sounds/chime", "", 0.5);
   }

@@ -6,7 +6,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/content/scene_builder.h"
-#include "engine/physics/register_physics_types.h"
 #include "tests/engine/physics/physics_fixture.h"
 
 using namespace engine;
@@ -83,7 +82,6 @@ TEST_F(QueriesTest, OverlapsFindTheCollidersUnderACircleOrAPoint) {
 }
 
 TEST_F(PhysicsTest, ContentSetsThePhysicsFieldsByName) {
-  RegisterPhysicsTypes();
   nlohmann::json doc = nlohmann::json::parse(R"({"objects": [
     {"name": "Bola", "transform": {"position": [1, 2, 0]}, "components": [
       {"type": "Rigidbody2D", "bodyType": "Kinematic", "mass": 3, "gravityScale": 0.5,

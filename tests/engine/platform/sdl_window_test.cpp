@@ -15,7 +15,6 @@
 #include "engine/render/canvas.h"
 #include "engine/render/image.h"
 #include "engine/render/mask.h"
-#include "engine/render/register_render_types.h"
 #include "engine/render/render_service.h"
 #include "engine/render/sprite.h"
 #include "tests/support/runtime_fixture.h"
@@ -28,7 +27,6 @@ class SdlWindowTest : public testsupport::RuntimeTest {
  protected:
   void SetUp() override {
     RuntimeTest::SetUp();
-    RegisterRenderTypes();
     window_ = SdlWindow::Open();
     if (!window_) GTEST_SKIP() << "no video driver for a window here";
   }

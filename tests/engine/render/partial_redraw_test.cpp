@@ -18,7 +18,6 @@
 #include "engine/render/mask.h"
 #include "engine/render/screen_box.h"
 #include "engine/render/text_label.h"
-#include "engine/render/text_types.h"
 #include "engine/render/texture_cache.h"
 #include "tests/engine/render/render_fixture.h"
 
@@ -76,7 +75,6 @@ class PartialRedrawTest : public rendertest::RenderTest {
   void SetUp() override {
     RenderTest::SetUp();
     Resources::Mount(std::make_shared<DiskFileSystem>(STORYBOOK_ASSETS_DIR));
-    RegisterTextTypes();
     SceneObject& canvas = MakeCanvas();
     MakeFill(canvas, "Paper", {0.96f, 0.93f, 0.86f, 1});
     // A picture drawn at a size that is no whole number of its pixels.

@@ -11,7 +11,6 @@
 #include "engine/core/scene_object.h"
 #include "engine/render/canvas.h"
 #include "engine/render/image.h"
-#include "engine/render/register_render_types.h"
 #include "engine/render/render_service.h"
 #include "engine/render/sprite.h"
 #include "tests/support/runtime_fixture.h"
@@ -71,7 +70,6 @@ class RenderTest : public testsupport::RuntimeTest {
 
   void SetUp() override {
     RuntimeTest::SetUp();
-    engine::RegisterRenderTypes();
     auto service = engine::RenderService::CreateOffscreen(kWidth, kHeight);
     ASSERT_TRUE(service);
     service_ = &rt().AddService(std::move(service));

@@ -22,7 +22,6 @@
 #include "engine/render/sprite_sheet.h"
 #include "engine/render/text_label.h"
 #include "engine/render/text_run_cache.h"
-#include "engine/render/text_types.h"
 #include "tests/engine/render/render_fixture.h"
 
 using namespace engine;
@@ -73,7 +72,6 @@ class TextRenderTest : public testsupport::RuntimeTest {
     files->Set("pictures/icons.svg", kIconsSvg);
     files->Set("sprite_sheets/icons.json", kIconsSheet);
     Resources::Mount(files);
-    RegisterTextTypes();
     auto service = RenderService::CreateOffscreen(kWidth, kHeight);
     ASSERT_TRUE(service);
     service_ = &rt().AddService(std::move(service));

@@ -18,7 +18,6 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/input.h"
 #include "engine/ui/pointer_events.h"
-#include "engine/ui/register_ui_types.h"
 #include "tests/support/runtime_fixture.h"
 
 namespace uitest {
@@ -57,7 +56,6 @@ class UiTest : public testsupport::RuntimeTest {
   void SetUp() override {
     RuntimeTest::SetUp();
     engine::Input::Reset();
-    engine::RegisterUiTypes();
     auto render = engine::RenderService::CreateOffscreen(kWidth, kHeight);
     ASSERT_TRUE(render);
     render_ = &rt().AddService(std::move(render));

@@ -13,12 +13,9 @@
 #include "engine/core/log.h"
 #include "engine/prefs/preferences.h"
 #include "engine/render/camera.h"
-#include "engine/render/register_render_types.h"
 #include "engine/render/text_label.h"
-#include "engine/ui/register_ui_types.h"
 #include "engine/ui/slider.h"
 #include "game/audio/cl_audio_type.h"
-#include "game/audio/register_audio_types.h"
 #include "game/audio/sc_audio_slider_update.h"
 #include "game/audio/si_audio_manger.h"
 #include "game/core/game_start.h"
@@ -56,9 +53,6 @@ class AudioChannelsTest : public testsupport::RuntimeTest {
   void SetUp() override {
     RuntimeTest::SetUp();
     SI_AudioManger::ResetForNewRun();
-    engine::RegisterRenderTypes();
-    engine::RegisterUiTypes();
-    Storybook::RegisterAudioTypes(engine::Registry::Instance());
     song_ = engine::AudioClip::FromBytes("sounds/song", audiotest::MakeWav(3.0));
     other_ = engine::AudioClip::FromBytes("sounds/other", audiotest::MakeWav(3.0));
     click_ = engine::AudioClip::FromBytes("sounds/click", audiotest::MakeWav(2.0));

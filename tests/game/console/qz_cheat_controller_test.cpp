@@ -13,7 +13,6 @@
 #include "engine/core/log.h"
 #include "engine/ui/input_field.h"
 #include "game/console/qz_cheat_controller.h"
-#include "game/console/register_console_types.h"
 #include "game/console/sc_codes.h"
 #include "tests/engine/ui/ui_fixture.h"
 
@@ -26,7 +25,6 @@ class CheatControllerTest : public uitest::UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
-    RegisterConsoleTypes(engine::Registry::Instance());
     // As a scene carries it: the field hidden at start, the console pointing at it.
     const nlohmann::json scene = R"({"objects": [
       {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [

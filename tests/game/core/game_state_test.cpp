@@ -14,7 +14,6 @@
 #include "engine/core/scene_object.h"
 #include "game/core/event_m.h"
 #include "game/core/model_enum_default.h"
-#include "game/core/register_core_types.h"
 #include "game/core/state_machine_class.h"
 #include "game/core/state_machine_simple.h"
 #include "game/core/time_scale.h"
@@ -112,7 +111,6 @@ TEST_F(GameStateTest, NamedEventsWithoutARegistryAreLoggedNotCrashed) {
 }
 
 TEST_F(GameStateTest, TimeScaleComponentAndDifficultyButtonServeEventLists) {
-  RegisterCoreTypes(engine::Registry::Instance());
   engine::SceneObject& o = rt().CreateObject("Botao");
   auto& timeScale = o.AddComponent<TimeScale>();
   auto& button = o.AddComponent<Model_EnumDefault>();

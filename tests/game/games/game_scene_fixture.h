@@ -15,7 +15,6 @@
 #include "engine/core/scene_object.h"
 #include "engine/physics/physics_world.h"
 #include "engine/ui/input.h"
-#include "game/register_game_types.h"
 #include "tests/support/content_fixture.h"
 
 namespace testsupport {
@@ -26,7 +25,6 @@ class GameSceneTest : public ContentTest {
 
   void SetUp() override {
     ContentTest::SetUp();
-    Storybook::RegisterGameTypes();
     engine::PhysicsWorld::Install(rt());
     engine::Input::Reset();
   }

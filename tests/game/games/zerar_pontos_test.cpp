@@ -10,7 +10,6 @@
 #include "engine/content/scene_builder.h"
 #include "engine/core/scene_object.h"
 #include "engine/prefs/preferences.h"
-#include "game/register_game_types.h"
 #include "tests/support/content_fixture.h"
 
 namespace {
@@ -18,13 +17,7 @@ namespace {
 using engine::Preferences;
 
 class ZerarPontosTest : public testsupport::ContentTest,
-                        public testing::WithParamInterface<std::optional<int>> {
- protected:
-  void SetUp() override {
-    ContentTest::SetUp();
-    Storybook::RegisterGameTypes();
-  }
-};
+                        public testing::WithParamInterface<std::optional<int>> {};
 
 TEST_P(ZerarPontosTest, TheTotalIsZeroOnceTheSceneStarts) {
   if (GetParam()) Preferences::SetInt("Decisions", *GetParam());

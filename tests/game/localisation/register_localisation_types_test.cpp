@@ -9,7 +9,6 @@
 #include "engine/content/scene_builder.h"
 #include "engine/core/log.h"
 #include "engine/render/image.h"
-#include "engine/render/register_render_types.h"
 #include "game/localisation/language.h"
 #include "game/localisation/oc_selecionar_linguagem.h"
 #include "game/localisation/sc_check_language.h"
@@ -21,8 +20,6 @@ namespace {
 // Designers set these fields by name, language values by their names.
 TEST(RegisterLocalisationTypes, ContentSetsTheDesignerFields) {
   engine::Log::SetEcho(false);
-  engine::RegisterRenderTypes();
-  RegisterLocalisationTypes();
   const nlohmann::json scene = nlohmann::json::parse(R"({"objects": [
     {"name": "Idioma", "components": [{"type": "_Language", "_CurrentLanguage": "Español"}]},
     {"name": "Cover", "components": [{"type": "Image"},

@@ -21,10 +21,6 @@ using Fit = Sc_FlexibleGridLayout::FitType;
 
 class FlexibleGridLayoutTest : public testsupport::RuntimeTest {
  protected:
-  void SetUp() override {
-    RuntimeTest::SetUp();
-    RegisterGridLayoutTypes(engine::Registry::Instance());
-  }
   // A panel of the given size whose grid is set up by `setUp` before it
   // first lays out, with `count` rect children.
   Sc_FlexibleGridLayout& MakePanel(engine::Vec2 size, int count) {

@@ -10,23 +10,19 @@
 #include <vector>
 
 #include "engine/anim/tweens.h"
-#include "engine/audio/register_audio_types.h"
 #include "engine/content/file_system.h"
 #include "engine/content/registry.h"
 #include "engine/content/resources.h"
 #include "engine/content/scene_builder.h"
 #include "engine/physics/circle_collider2d.h"
 #include "engine/physics/physics_world.h"
-#include "engine/physics/register_physics_types.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
-#include "engine/render/register_render_types.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/presentation/camera_follow_smooth.h"
 #include "game/presentation/fx_move.h"
-#include "game/presentation/register_presentation_types.h"
 #include "tests/game/presentation/presentation_fixture.h"
 
 namespace Storybook {
@@ -37,13 +33,6 @@ using engine::Vec3;
 
 class MotionTest : public presentationtest::PresentationTest {
  protected:
-  void SetUp() override {
-    PresentationTest::SetUp();
-    engine::RegisterRenderTypes();
-    engine::RegisterPhysicsTypes();
-    engine::RegisterAudioTypes();
-    RegisterPresentationTypes();
-  }
   // Builds the objects of a scene document into the running scene; `before`
   // sees each root before it is switched on.
   void Place(const std::string& objects, const std::function<void(SceneObject&)>& before = {}) {

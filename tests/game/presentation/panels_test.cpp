@@ -11,17 +11,13 @@
 #include "engine/content/scene_builder.h"
 #include "engine/core/log.h"
 #include "engine/render/image.h"
-#include "engine/render/register_render_types.h"
 #include "engine/render/text_label.h"
 #include "engine/ui/button.h"
-#include "engine/ui/register_ui_types.h"
 #include "engine/ui/scrollbar.h"
 #include "game/core/game_state.h"
-#include "game/core/register_core_types.h"
 #include "game/presentation/message.h"
 #include "game/presentation/panel_move.h"
 #include "game/presentation/panel_size.h"
-#include "game/presentation/register_presentation_types.h"
 #include "tests/game/presentation/presentation_fixture.h"
 
 namespace Storybook {
@@ -268,10 +264,6 @@ TEST_F(PanelTest, PanelMoveShowsItsBackgroundAndCloseLeavesItShown) {
 // A pause button and a panel wired in content the way scenes wire them: the
 // pause button opens the panel, the panel's own button closes it.
 TEST_F(PanelTest, APanelWiredInContentOpensAndClosesFromItsButtons) {
-  engine::RegisterRenderTypes();
-  engine::RegisterUiTypes();
-  RegisterCoreTypes(engine::Registry::Instance());
-  RegisterPresentationTypes();
   std::vector<std::unique_ptr<SceneObject>> roots;
   ASSERT_TRUE(engine::SceneBuilder::BuildScene(nlohmann::json::parse(R"({"objects": [
     {"name": "Estado", "components": [{"type": "_GameState"}]},

@@ -8,11 +8,7 @@
 #include "engine/content/scene_builder.h"
 #include "engine/core/log.h"
 #include "engine/render/image.h"
-#include "engine/render/register_render_types.h"
 #include "engine/ui/button.h"
-#include "engine/ui/register_ui_types.h"
-#include "game/core/register_core_types.h"
-#include "game/presentation/register_presentation_types.h"
 #include "game/presentation/sc_back_ground.h"
 #include "tests/game/presentation/presentation_fixture.h"
 #include "tests/support/code_scene_source.h"
@@ -48,10 +44,6 @@ class CoverFailedLoadTest : public presentationtest::PresentationTest {
  protected:
   void SetUp() override {
     PresentationTest::SetUp();
-    engine::RegisterRenderTypes();
-    engine::RegisterUiTypes();
-    RegisterCoreTypes(engine::Registry::Instance());
-    RegisterPresentationTypes();
     auto source = std::make_unique<SourceWithBrokenScene>();
     source_ = source.get();
     rt().SetSceneSource(std::move(source));

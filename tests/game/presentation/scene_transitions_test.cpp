@@ -12,11 +12,7 @@
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/image.h"
-#include "engine/render/register_render_types.h"
 #include "engine/ui/button.h"
-#include "engine/ui/register_ui_types.h"
-#include "game/core/register_core_types.h"
-#include "game/presentation/register_presentation_types.h"
 #include "game/presentation/sc_back_ground.h"
 #include "game/presentation/sc_call_scene.h"
 #include "game/presentation/sc_world_size_cam_ajust.h"
@@ -51,10 +47,6 @@ class SceneTransitionTest : public presentationtest::PresentationTest {
  protected:
   void SetUp() override {
     PresentationTest::SetUp();
-    engine::RegisterRenderTypes();
-    engine::RegisterUiTypes();
-    RegisterCoreTypes(engine::Registry::Instance());
-    RegisterPresentationTypes();
     auto source = std::make_unique<testsupport::CodeSceneSource>();
     source_ = source.get();
     rt().SetSceneSource(std::move(source));

@@ -18,10 +18,8 @@
 #include "engine/core/scene_object.h"
 #include "engine/render/canvas.h"
 #include "engine/render/image.h"
-#include "engine/render/register_render_types.h"
 #include "engine/ui/input.h"
 #include "game/storybook/book.h"
-#include "game/storybook/register_book_types.h"
 #include "game/storybook/sc_manage_page.h"
 #include "tests/support/runtime_fixture.h"
 
@@ -35,8 +33,6 @@ class BookAssetsTest : public testsupport::RuntimeTest {
     RuntimeTest::SetUp();
     engine::Log::SetEcho(false);
     engine::Input::Reset();
-    engine::RegisterRenderTypes();
-    Storybook::RegisterBookTypes();
     engine::Resources::Mount(std::make_shared<engine::DiskFileSystem>(STORYBOOK_ASSETS_DIR));
   }
   void TearDown() override {

@@ -21,7 +21,6 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/input.h"
 #include "engine/ui/pointer_events.h"
-#include "game/register_game_types.h"
 #include "game/storybook/auto_flip.h"
 #include "game/storybook/book.h"
 #include "game/storybook/book_script_click_options.h"
@@ -49,7 +48,6 @@ class BookLayBackTest : public testsupport::ContentTest {
   void SetUp() override {
     ContentTest::SetUp();
     engine::Input::Reset();
-    RegisterGameTypes();
     MountContent(STORYBOOK_ASSETS_DIR);
     auto render = engine::RenderService::CreateOffscreen(1280, 720);
     ASSERT_TRUE(render);

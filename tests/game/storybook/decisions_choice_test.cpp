@@ -18,17 +18,13 @@
 #include "engine/render/rich_text_label.h"
 #include "engine/render/text_graphic.h"
 #include "engine/ui/pointer_events.h"
-#include "engine/ui/register_ui_types.h"
 #include "engine/ui/ui_space.h"
-#include "game/localisation/language_save_shape.h"
 #include "game/localisation/language.h"
-#include "game/localisation/register_localisation_types.h"
+#include "game/localisation/language_save_shape.h"
 #include "game/storybook/book.h"
 #include "game/storybook/book_script_click_options.h"
 #include "game/storybook/book_script_i_option_target_tp.h"
 #include "game/storybook/book_script_option_base.h"
-#include "game/storybook/register_book_types.h"
-#include "game/storybook/register_writing_types.h"
 #include "game/storybook/sc_writing_tp.h"
 #include "tests/support/code_scene_source.h"
 #include "tests/support/content_fixture.h"
@@ -81,10 +77,6 @@ class DecisionTest : public testsupport::ContentTest {
  protected:
   void SetUp() override {
     ContentTest::SetUp();
-    engine::RegisterUiTypes();
-    RegisterBookTypes();
-    RegisterLocalisationTypes();
-    RegisterWritingTypes();
     scenes_ = &UseCodeScenes();
   }
 

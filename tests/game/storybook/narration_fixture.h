@@ -8,12 +8,7 @@
 #include "engine/content/registry.h"
 #include "engine/content/scene_builder.h"
 #include "engine/core/scene_object.h"
-#include "engine/render/register_render_types.h"
-#include "engine/render/text_types.h"
-#include "game/audio/register_audio_types.h"
 #include "game/audio/si_audio_manger.h"
-#include "game/storybook/register_book_types.h"
-#include "game/storybook/register_writing_types.h"
 #include "tests/support/content_fixture.h"
 
 namespace Storybook {
@@ -23,11 +18,6 @@ class NarrationContentTest : public testsupport::ContentTest {
   void SetUp() override {
     ContentTest::SetUp();
     SI_AudioManger::ResetForNewRun();
-    engine::RegisterRenderTypes();
-    engine::RegisterTextTypes();
-    RegisterBookTypes();
-    RegisterWritingTypes();
-    RegisterAudioTypes(engine::Registry::Instance());
   }
   void TearDown() override {
     SI_AudioManger::ResetForNewRun();

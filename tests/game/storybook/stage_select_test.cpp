@@ -17,8 +17,6 @@
 #include "engine/render/image.h"
 #include "engine/render/sprite.h"
 #include "engine/render/text_graphic.h"
-#include "engine/render/text_types.h"
-#include "game/presentation/register_presentation_types.h"
 #include "game/presentation/sc_call_scene.h"
 #include "tests/support/code_scene_source.h"
 #include "tests/support/runtime_fixture.h"
@@ -44,9 +42,6 @@ class StageSelectTest : public testsupport::RuntimeTest {
   void SetUp() override {
     RuntimeTest::SetUp();
     Log::SetEcho(false);
-    engine::RegisterTextTypes();
-    RegisterPresentationTypes();
-    RegisterStageSelectTypes();
     content_ = testsupport::MakeTempFolder("storybook-content");
     engine::Resources::Mount(std::make_shared<engine::DiskFileSystem>(content_));
     Write("templates/Entrada.json", kEntryTemplate);

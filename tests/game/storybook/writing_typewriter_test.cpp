@@ -13,16 +13,12 @@
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
 #include "engine/render/rich_text_label.h"
-#include "engine/render/text_types.h"
 #include "engine/render/text_utf8.h"
 #include "engine/ui/pointer_events.h"
-#include "game/localisation/language_save_shape.h"
 #include "game/localisation/language.h"
-#include "game/localisation/register_localisation_types.h"
+#include "game/localisation/language_save_shape.h"
 #include "game/storybook/book.h"
 #include "game/storybook/book_script_texte_append.h"
-#include "game/storybook/register_book_types.h"
-#include "game/storybook/register_writing_types.h"
 #include "game/storybook/sc_writing_tp.h"
 #include "tests/support/content_fixture.h"
 
@@ -49,14 +45,6 @@ json Page(const std::string& name, const std::string& text, bool startOnInit,
 
 class WritingTest : public testsupport::ContentTest {
  protected:
-  void SetUp() override {
-    ContentTest::SetUp();
-    engine::RegisterTextTypes();
-    RegisterBookTypes();
-    RegisterLocalisationTypes();
-    RegisterWritingTypes();
-  }
-
   // Builds a content entry (references relative to its root) and places it.
   engine::SceneObject& Place(const json& entry, engine::SceneObject* parent = nullptr) {
     auto tree =
