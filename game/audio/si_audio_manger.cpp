@@ -3,12 +3,18 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/content/registry.h"
 #include "engine/core/log.h"
+#include "engine/core/run_reset.h"
 #include "engine/core/runtime.h"
 #include "engine/render/camera.h"
 #include "game/audio/sc_audio_slider_update.h"
 #include "game/core/scene_music.h"
 
 namespace Storybook {
+namespace {
+
+const bool kResetWithEachRun = (engine::RunReset::Add(&SI_AudioManger::ResetForNewRun), true);
+
+}  // namespace
 
 std::string SI_AudioManger::NameOf(_TipoAudio tipo) {
   switch (tipo) {

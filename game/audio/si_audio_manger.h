@@ -33,8 +33,9 @@ class SI_AudioManger : public _Instance<SI_AudioManger> {
   // effects, narration, music; existing channels are left as they are.
   static void Init(engine::SceneObject* Go_Pai);
 
-  // A new run (tests start one per runtime): forgets the channels, the sound
-  // parent and the callbacks, which belonged to the runtime that ended.
+  // A new run: forgets the channels, the sound parent and the callbacks,
+  // which belonged to the runtime that ended. Runs by itself each time a
+  // runtime is made (engine::RunReset).
   static void ResetForNewRun();
 
   void OnStart() override;

@@ -52,14 +52,9 @@ class AudioChannelsTest : public testsupport::RuntimeTest {
  protected:
   void SetUp() override {
     RuntimeTest::SetUp();
-    SI_AudioManger::ResetForNewRun();
     song_ = engine::AudioClip::FromBytes("sounds/song", audiotest::MakeWav(3.0));
     other_ = engine::AudioClip::FromBytes("sounds/other", audiotest::MakeWav(3.0));
     click_ = engine::AudioClip::FromBytes("sounds/click", audiotest::MakeWav(2.0));
-  }
-  void TearDown() override {
-    SI_AudioManger::ResetForNewRun();
-    RuntimeTest::TearDown();
   }
   // Loads scenes given as JSON documents, by name.
   void AddScene(const std::string& name, std::string json) {

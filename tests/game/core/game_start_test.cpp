@@ -25,14 +25,9 @@ class GameStartTest : public testsupport::RuntimeTest {
  protected:
   void SetUp() override {
     RuntimeTest::SetUp();
-    SI_AudioManger::ResetForNewRun();
     rt().CreateObject("Main Camera").AddComponent<engine::Camera>();
     calm_ = engine::AudioClip::FromBytes("sounds/calm", audiotest::MakeWav(2.0));
     lively_ = engine::AudioClip::FromBytes("sounds/lively", audiotest::MakeWav(2.0));
-  }
-  void TearDown() override {
-    SI_AudioManger::ResetForNewRun();
-    RuntimeTest::TearDown();
   }
   engine::NullAudioDevice& device() { return *engine::AudioService::Of(rt()).nullDevice(); }
   void AddManager() { rt().CreateObject("Audio").AddComponent<SI_AudioManger>(); }

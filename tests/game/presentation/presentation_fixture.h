@@ -17,14 +17,6 @@ namespace presentationtest {
 
 class PresentationTest : public testsupport::RuntimeTest {
  protected:
-  void SetUp() override {
-    RuntimeTest::SetUp();
-    Storybook::SI_AudioManger::ResetForNewRun();
-  }
-  void TearDown() override {
-    Storybook::SI_AudioManger::ResetForNewRun();
-    RuntimeTest::TearDown();
-  }
   // The three channels, under a sound parent kept across scene loads.
   void MakeChannels() {
     engine::SceneObject& parent = rt().CreateObject("SoundParent");

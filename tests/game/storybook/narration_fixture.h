@@ -15,14 +15,6 @@ namespace Storybook {
 
 class NarrationContentTest : public testsupport::ContentTest {
  protected:
-  void SetUp() override {
-    ContentTest::SetUp();
-    SI_AudioManger::ResetForNewRun();
-  }
-  void TearDown() override {
-    SI_AudioManger::ResetForNewRun();
-    ContentTest::TearDown();
-  }
   // Builds a content entry (references relative to its root) and places it.
   engine::SceneObject& Place(const nlohmann::json& entry) {
     auto tree =
