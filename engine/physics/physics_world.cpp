@@ -357,127 +357,156 @@ Placement ScaleOnly(Vec3 s) {
 
 }  // namespace
 
-void PhysicsWorld::Sync() {
-  Impl& m = *impl_;
-  // Bodies: make the missing ones, follow objects moved by code, apply settings.
-  for (Handle h : std::vector<Handle>(m.rigidbodies)) {
-    auto* rb = ResolveAs<Rigidbody2D>(h);
-    if (!rb) {
-      std::erase(m.rigidbodies, h);
-      continue;
-    }
-    Transform& t = rb->transform();
-    WorldReach reach(*rb, rb->warnedReach_);
+// One step of keeping in step, each along its own data: a body, then a
+// collider (the shape it wants, then building or updating its fixture), then
+// a body's mass once its shapes are in place.
+struct PhysicsWorld::SyncSteps {
+  // The pose a collider's own static body takes from its object.
+  struct OwnPose {
+    Vec2 position;
+    float rotation = 0;
+    b2Vec2 placed;
+    float angle = 0;
+  };
+
+  // Makes the missing body, follows an object moved by code, applies settings.
+  static void Body(b2World& world, Rigidbody2D& rb) {
+    Transform& t = rb.transform();
+    WorldReach reach(rb, rb.warnedReach_);
     // An object out of reach is brought within it, so it and its body agree.
     const Vec2 position = reach.Within(t.position().xy(), "a position");
     const float rotation = reach.Within(t.rotationZ(), "a rotation");
     if (!(position == t.position().xy())) t.SetPosition({position.x, position.y, t.position().z});
     if (rotation != t.rotationZ()) t.SetRotationZ(rotation);
-    const b2Vec2 placed = ToB2(position);
-    const float angle = rotation * kDegToRad;
-    rb->gravityScale = reach.Within(rb->gravityScale, "a gravity scale");
-    rb->linearDrag = reach.Clamp(rb->linearDrag, 0, kWorldReach, 0, "a linear drag");
-    rb->angularDrag = reach.Clamp(rb->angularDrag, 0, kWorldReach, 0, "an angular drag");
-    if (!rb->body_) {
-      b2BodyDef def;
-      def.type = ToB2(rb->bodyType);
-      def.position = placed;
-      def.angle = angle;
-      def.linearVelocity = ToB2(rb->pendingVelocity_);
-      def.angularVelocity = rb->pendingAngularVelocity_;
-      def.gravityScale = rb->gravityScale;
-      def.linearDamping = rb->linearDrag;
-      def.angularDamping = rb->angularDrag;
-      def.fixedRotation = rb->freezeRotation;
-      def.userData.pointer = Pack(rb->object().handle());
-      rb->body_ = m.world.CreateBody(&def);
-      rb->appliedType_ = rb->bodyType;
-      rb->appliedGravityScale_ = rb->gravityScale;
-      rb->appliedLinearDrag_ = rb->linearDrag;
-      rb->appliedAngularDrag_ = rb->angularDrag;
-      rb->appliedFreezeRotation_ = rb->freezeRotation;
-      rb->massDirty_ = true;
-      rb->seenPosition_ = position;
-      rb->seenRotation_ = rotation;
-      rb->writtenPosition_ = FromB2(rb->body_->GetPosition());
-      rb->writtenAngle_ = rb->body_->GetAngle();
-      continue;
+    rb.gravityScale = reach.Within(rb.gravityScale, "a gravity scale");
+    rb.linearDrag = reach.Clamp(rb.linearDrag, 0, kWorldReach, 0, "a linear drag");
+    rb.angularDrag = reach.Clamp(rb.angularDrag, 0, kWorldReach, 0, "an angular drag");
+    if (!rb.body_) {
+      MakeBody(world, rb, position, rotation);
+      return;
     }
-    b2Body* body = rb->body_;
-    if (!(position == rb->seenPosition_) || rotation != rb->seenRotation_) {
-      body->SetTransform(placed, angle);
-      WakeWithNeighbours(body);
-      rb->seenPosition_ = position;
-      rb->seenRotation_ = rotation;
-      rb->writtenPosition_ = FromB2(body->GetPosition());
-      rb->writtenAngle_ = body->GetAngle();
-    }
-    if (rb->appliedType_ != rb->bodyType) {
-      body->SetType(ToB2(rb->bodyType));
-      rb->appliedType_ = rb->bodyType;
-      rb->massDirty_ = true;
-    }
-    if (rb->appliedGravityScale_ != rb->gravityScale) {
-      body->SetGravityScale(rb->gravityScale);
-      body->SetAwake(true);
-      rb->appliedGravityScale_ = rb->gravityScale;
-    }
-    if (rb->appliedLinearDrag_ != rb->linearDrag) {
-      body->SetLinearDamping(rb->linearDrag);
-      rb->appliedLinearDrag_ = rb->linearDrag;
-    }
-    if (rb->appliedAngularDrag_ != rb->angularDrag) {
-      body->SetAngularDamping(rb->angularDrag);
-      rb->appliedAngularDrag_ = rb->angularDrag;
-    }
-    if (rb->appliedFreezeRotation_ != rb->freezeRotation) {
-      body->SetFixedRotation(rb->freezeRotation);
-      rb->appliedFreezeRotation_ = rb->freezeRotation;
-      rb->massDirty_ = true;
-    }
-    if (rb->appliedAutoMass_ != rb->useAutoMass ||
-        (!rb->useAutoMass && rb->appliedMass_ != rb->mass))
-      rb->massDirty_ = true;
+    FollowObject(rb, position, rotation);
+    ApplySettings(rb);
   }
 
-  // Colliders: attach each to its body (or its own static body) and follow
+  static void MakeBody(b2World& world, Rigidbody2D& rb, Vec2 position, float rotation) {
+    b2BodyDef def;
+    def.type = ToB2(rb.bodyType);
+    def.position = ToB2(position);
+    def.angle = rotation * kDegToRad;
+    def.linearVelocity = ToB2(rb.pendingVelocity_);
+    def.angularVelocity = rb.pendingAngularVelocity_;
+    def.gravityScale = rb.gravityScale;
+    def.linearDamping = rb.linearDrag;
+    def.angularDamping = rb.angularDrag;
+    def.fixedRotation = rb.freezeRotation;
+    def.userData.pointer = Pack(rb.object().handle());
+    rb.body_ = world.CreateBody(&def);
+    rb.appliedType_ = rb.bodyType;
+    rb.appliedGravityScale_ = rb.gravityScale;
+    rb.appliedLinearDrag_ = rb.linearDrag;
+    rb.appliedAngularDrag_ = rb.angularDrag;
+    rb.appliedFreezeRotation_ = rb.freezeRotation;
+    rb.massDirty_ = true;
+    rb.seenPosition_ = position;
+    rb.seenRotation_ = rotation;
+    rb.writtenPosition_ = FromB2(rb.body_->GetPosition());
+    rb.writtenAngle_ = rb.body_->GetAngle();
+  }
+
+  // An object moved by code since the body last saw it moves its body.
+  static void FollowObject(Rigidbody2D& rb, Vec2 position, float rotation) {
+    if (position == rb.seenPosition_ && rotation == rb.seenRotation_) return;
+    b2Body* body = rb.body_;
+    body->SetTransform(ToB2(position), rotation * kDegToRad);
+    WakeWithNeighbours(body);
+    rb.seenPosition_ = position;
+    rb.seenRotation_ = rotation;
+    rb.writtenPosition_ = FromB2(body->GetPosition());
+    rb.writtenAngle_ = body->GetAngle();
+  }
+
+  static void ApplySettings(Rigidbody2D& rb) {
+    b2Body* body = rb.body_;
+    if (rb.appliedType_ != rb.bodyType) {
+      body->SetType(ToB2(rb.bodyType));
+      rb.appliedType_ = rb.bodyType;
+      rb.massDirty_ = true;
+    }
+    if (rb.appliedGravityScale_ != rb.gravityScale) {
+      body->SetGravityScale(rb.gravityScale);
+      body->SetAwake(true);
+      rb.appliedGravityScale_ = rb.gravityScale;
+    }
+    if (rb.appliedLinearDrag_ != rb.linearDrag) {
+      body->SetLinearDamping(rb.linearDrag);
+      rb.appliedLinearDrag_ = rb.linearDrag;
+    }
+    if (rb.appliedAngularDrag_ != rb.angularDrag) {
+      body->SetAngularDamping(rb.angularDrag);
+      rb.appliedAngularDrag_ = rb.angularDrag;
+    }
+    if (rb.appliedFreezeRotation_ != rb.freezeRotation) {
+      body->SetFixedRotation(rb.freezeRotation);
+      rb.appliedFreezeRotation_ = rb.freezeRotation;
+      rb.massDirty_ = true;
+    }
+    if (rb.appliedAutoMass_ != rb.useAutoMass || (!rb.useAutoMass && rb.appliedMass_ != rb.mass))
+      rb.massDirty_ = true;
+  }
+
+  // Attaches the collider to its body (or its own static body) and follows
   // changes to its shape, offset, trigger flag and material.
-  for (Handle h : std::vector<Handle>(m.colliders)) {
-    auto* c = ResolveAs<Collider2D>(h);
-    if (!c) {
-      std::erase(m.colliders, h);
-      continue;
+  static void Collider(b2World& world, Collider2D& c) {
+    Rigidbody2D* rb = NearestBody(c);
+    WorldReach reach(c, c.warnedReach_);
+    const Collider2D::Built want = WantedShape(c, rb, reach);
+    const OwnPose pose = OwnPoseOf(c, rb, reach);
+    if (c.fixture_ && !(c.built_.rigidbody == want.rigidbody)) Detach(world, c);
+    if (!c.fixture_) {
+      BuildFixture(world, c, rb, want, pose);
+      return;
     }
-    Rigidbody2D* rb = NearestBody(*c);
-    SceneObject& object = c->object();
-    // The shape's placement in its body's frame: the scale of the body's
-    // object, then the local placements of the objects down to the collider.
-    Placement rel;
-    if (rb) {
-      std::vector<const SceneObject*> chain;
-      for (const SceneObject* o = &object; o && o != &rb->object(); o = o->parent())
-        chain.push_back(o);
-      rel = ScaleOnly(rb->transform().lossyScale());
-      for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-        rel = rel.Then((*it)->transform().LocalPlacement());
-    } else {
-      rel = ScaleOnly(object.transform().lossyScale());
+    UpdateFixture(c, rb, want);
+    if (c.ownBody_ && (!(pose.position == c.seenPosition_) || pose.rotation != c.seenRotation_)) {
+      c.ownBody_->SetTransform(pose.placed, pose.angle);
+      WakeWithNeighbours(c.ownBody_);
+      c.seenPosition_ = pose.position;
+      c.seenRotation_ = pose.rotation;
     }
-    Collider2D::Shape shape = c->LocalShape();
+  }
+
+  // The shape's placement in its body's frame: the scale of the body's
+  // object, then the local placements of the objects down to the collider.
+  static Placement InBodyFrame(const Collider2D& c, const Rigidbody2D* rb) {
+    const SceneObject& object = c.object();
+    if (!rb) return ScaleOnly(object.transform().lossyScale());
+    std::vector<const SceneObject*> chain;
+    for (const SceneObject* o = &object; o && o != &rb->object(); o = o->parent())
+      chain.push_back(o);
+    Placement rel = ScaleOnly(rb->transform().lossyScale());
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+      rel = rel.Then((*it)->transform().LocalPlacement());
+    return rel;
+  }
+
+  // What the fixture should be built from now.
+  static Collider2D::Built WantedShape(Collider2D& c, const Rigidbody2D* rb, WorldReach& reach) {
+    const Placement rel = InBodyFrame(c, rb);
+    Collider2D::Shape shape = c.LocalShape();
     Collider2D::Built want;
     want.rigidbody = rb ? rb->handle() : Handle{};
     want.kind = shape.kind;
-    WorldReach reach(*c, c->warnedReach_);
-    want.center = reach.Within(rel.Apply(c->offset), "an offset");
+    want.center = reach.Within(rel.Apply(c.offset), "an offset");
     want.angle = reach.Within(std::atan2(rel.b, rel.a), "a rotation");
     float sx = std::sqrt(rel.a * rel.a + rel.b * rel.b);
     float sy = std::sqrt(rel.c * rel.c + rel.d * rel.d);
     bool badSize = shape.kind == Collider2D::Shape::Kind::Box
                        ? !(shape.size.x > 0 && shape.size.y > 0)
                        : !(shape.radius > 0);
-    if (badSize && !c->warnedSize_) {
-      Log::Warning(c->TypeName() + ": the size must be positive; a tiny shape is used", c);
-      c->warnedSize_ = true;
+    if (badSize && !c.warnedSize_) {
+      Log::Warning(c.TypeName() + ": the size must be positive; a tiny shape is used", &c);
+      c.warnedSize_ = true;
     }
     auto size = [&reach](float half) {
       return reach.Clamp(half, kSmallestHalfSize, kWorldReach, kSmallestHalfSize, "a size");
@@ -485,80 +514,89 @@ void PhysicsWorld::Sync() {
     want.halfSize = {size(std::max(shape.size.x * 0.5f * sx, kSmallestHalfSize)),
                      size(std::max(shape.size.y * 0.5f * sy, kSmallestHalfSize))};
     want.radius = size(std::max(shape.radius * std::max(sx, sy), kSmallestHalfSize));
-    want.isTrigger = c->isTrigger;
-    want.density = reach.Clamp(c->density, 0, kWorldReach, 0, "a density");
-    want.friction = reach.Clamp(c->friction, 0, kWorldReach, 0, "a friction");
-    want.bounciness = reach.Clamp(c->bounciness, 0, kWorldReach, 0, "a bounciness");
+    want.isTrigger = c.isTrigger;
+    want.density = reach.Clamp(c.density, 0, kWorldReach, 0, "a density");
+    want.friction = reach.Clamp(c.friction, 0, kWorldReach, 0, "a friction");
+    want.bounciness = reach.Clamp(c.bounciness, 0, kWorldReach, 0, "a bounciness");
+    return want;
+  }
 
-    Transform& t = object.transform();
-    const Vec2 position = t.position().xy();
-    const float rotation = t.rotationZ();
-    // Only a collider without a body is placed by its own object.
-    const b2Vec2 placed = rb ? b2Vec2(0, 0) : ToB2(reach.Within(position, "a position"));
-    const float angle = rb ? 0 : reach.Within(rotation, "a rotation") * kDegToRad;
-
-    if (c->fixture_ && !(c->built_.rigidbody == want.rigidbody)) {
-      // Moves to another body (or loses its body): rebuilt from scratch.
-      if (auto* old = ResolveAs<Rigidbody2D>(c->built_.rigidbody)) old->massDirty_ = true;
-      if (c->ownBody_)
-        m.world.DestroyBody(c->ownBody_);
-      else
-        c->fixture_->GetBody()->DestroyFixture(c->fixture_);
-      c->fixture_ = nullptr;
-      c->ownBody_ = nullptr;
+  // Only a collider without a body is placed by its own object.
+  static OwnPose OwnPoseOf(const Collider2D& c, const Rigidbody2D* rb, WorldReach& reach) {
+    const Transform& t = c.object().transform();
+    OwnPose pose{t.position().xy(), t.rotationZ(), b2Vec2(0, 0), 0};
+    if (!rb) {
+      pose.placed = ToB2(reach.Within(pose.position, "a position"));
+      pose.angle = reach.Within(pose.rotation, "a rotation") * kDegToRad;
     }
-    auto setShape = [&](b2Shape* s) {
-      if (want.kind == Collider2D::Shape::Kind::Box) {
-        static_cast<b2PolygonShape*>(s)->SetAsBox(want.halfSize.x, want.halfSize.y,
-                                                  ToB2(want.center), want.angle);
-      } else {
-        auto* circle = static_cast<b2CircleShape*>(s);
-        circle->m_p = ToB2(want.center);
-        circle->m_radius = want.radius;
-      }
-    };
-    if (!c->fixture_) {
-      b2Body* body = nullptr;
-      if (rb) {
-        body = rb->body_;
-        rb->massDirty_ = true;
-      } else {
-        b2BodyDef def;
-        def.type = b2_staticBody;
-        def.position = placed;
-        def.angle = angle;
-        def.userData.pointer = Pack(object.handle());
-        body = c->ownBody_ = m.world.CreateBody(&def);
-        c->seenPosition_ = position;
-        c->seenRotation_ = rotation;
-      }
-      b2PolygonShape box;
-      b2CircleShape circle;
-      b2Shape* s = want.kind == Collider2D::Shape::Kind::Box ? static_cast<b2Shape*>(&box)
-                                                             : static_cast<b2Shape*>(&circle);
-      setShape(s);
-      b2FixtureDef def;
-      def.shape = s;
-      def.isSensor = want.isTrigger;
-      def.density = want.density;
-      def.friction = want.friction;
-      def.restitution = want.bounciness;
-      def.userData.pointer = Pack(c->handle());
-      c->fixture_ = body->CreateFixture(&def);
-      c->built_ = want;
-      WakeWithNeighbours(body);
-      continue;
-    }
+    return pose;
+  }
 
-    b2Fixture* f = c->fixture_;
+  // Moves to another body (or loses its body): rebuilt from scratch.
+  static void Detach(b2World& world, Collider2D& c) {
+    if (auto* old = ResolveAs<Rigidbody2D>(c.built_.rigidbody)) old->massDirty_ = true;
+    if (c.ownBody_)
+      world.DestroyBody(c.ownBody_);
+    else
+      c.fixture_->GetBody()->DestroyFixture(c.fixture_);
+    c.fixture_ = nullptr;
+    c.ownBody_ = nullptr;
+  }
+
+  static void SetShape(b2Shape* s, const Collider2D::Built& want) {
+    if (want.kind == Collider2D::Shape::Kind::Box) {
+      static_cast<b2PolygonShape*>(s)->SetAsBox(want.halfSize.x, want.halfSize.y, ToB2(want.center),
+                                                want.angle);
+    } else {
+      auto* circle = static_cast<b2CircleShape*>(s);
+      circle->m_p = ToB2(want.center);
+      circle->m_radius = want.radius;
+    }
+  }
+
+  static void BuildFixture(b2World& world, Collider2D& c, Rigidbody2D* rb,
+                           const Collider2D::Built& want, const OwnPose& pose) {
+    b2Body* body = nullptr;
+    if (rb) {
+      body = rb->body_;
+      rb->massDirty_ = true;
+    } else {
+      b2BodyDef def;
+      def.type = b2_staticBody;
+      def.position = pose.placed;
+      def.angle = pose.angle;
+      def.userData.pointer = Pack(c.object().handle());
+      body = c.ownBody_ = world.CreateBody(&def);
+      c.seenPosition_ = pose.position;
+      c.seenRotation_ = pose.rotation;
+    }
+    b2PolygonShape box;
+    b2CircleShape circle;
+    b2Shape* s = want.kind == Collider2D::Shape::Kind::Box ? static_cast<b2Shape*>(&box)
+                                                           : static_cast<b2Shape*>(&circle);
+    SetShape(s, want);
+    b2FixtureDef def;
+    def.shape = s;
+    def.isSensor = want.isTrigger;
+    def.density = want.density;
+    def.friction = want.friction;
+    def.restitution = want.bounciness;
+    def.userData.pointer = Pack(c.handle());
+    c.fixture_ = body->CreateFixture(&def);
+    c.built_ = want;
+    WakeWithNeighbours(body);
+  }
+
+  static void UpdateFixture(Collider2D& c, Rigidbody2D* rb, const Collider2D::Built& want) {
+    b2Fixture* f = c.fixture_;
     b2Body* body = f->GetBody();
-    Collider2D::Built& had = c->built_;
+    Collider2D::Built& had = c.built_;
     bool reshaped = !(had.center == want.center) || had.angle != want.angle ||
                     !(had.halfSize == want.halfSize) || had.radius != want.radius;
     if (reshaped) {
       // Changed in place, so a contact that still touches goes on without
       // ending and beginning again.
-      setShape(f->GetShape());
+      SetShape(f->GetShape(), want);
       body->SetTransform(body->GetPosition(), body->GetAngle());  // refreshes the bounds
       WakeWithNeighbours(body);
       if (rb) rb->massDirty_ = true;
@@ -574,40 +612,36 @@ void PhysicsWorld::Sync() {
     if (had.friction != want.friction) f->SetFriction(want.friction);
     if (had.bounciness != want.bounciness) f->SetRestitution(want.bounciness);
     had = want;
-    if (c->ownBody_ && (!(position == c->seenPosition_) || rotation != c->seenRotation_)) {
-      c->ownBody_->SetTransform(placed, angle);
-      WakeWithNeighbours(c->ownBody_);
-      c->seenPosition_ = position;
-      c->seenRotation_ = rotation;
-    }
   }
 
-  // Masses, once the shapes are in place.
-  for (Handle h : m.rigidbodies) {
-    auto* rb = ResolveAs<Rigidbody2D>(h);
-    if (!rb || !rb->body_ || !rb->massDirty_) continue;
-    rb->massDirty_ = false;
-    b2Body* body = rb->body_;
-    rb->appliedAutoMass_ = rb->useAutoMass;
+  // The body's mass: measured from its shapes, or the set one spread over them.
+  static void Mass(Rigidbody2D& rb) {
+    rb.massDirty_ = false;
+    b2Body* body = rb.body_;
+    rb.appliedAutoMass_ = rb.useAutoMass;
     body->ResetMassData();
-    if (body->GetType() != b2_dynamicBody) continue;
-    if (rb->useAutoMass) {
-      rb->mass = body->GetMass();
-      rb->appliedMass_ = rb->mass;
-      continue;
+    if (body->GetType() != b2_dynamicBody) return;
+    if (rb.useAutoMass) {
+      rb.mass = body->GetMass();
+      rb.appliedMass_ = rb.mass;
+      return;
     }
-    rb->appliedMass_ = rb->mass;
-    float wanted = WorldReach(*rb, rb->warnedReach_).Within(rb->mass, "a mass");
+    rb.appliedMass_ = rb.mass;
+    float wanted = WorldReach(rb, rb.warnedReach_).Within(rb.mass, "a mass");
     if (!(wanted > 0)) {
-      if (!rb->warnedMass_)
-        Log::Warning("Rigidbody2D: the mass must be positive; 0.0001 is used", rb);
-      rb->warnedMass_ = true;
+      if (!rb.warnedMass_)
+        Log::Warning("Rigidbody2D: the mass must be positive; 0.0001 is used", &rb);
+      rb.warnedMass_ = true;
       wanted = 1e-4f;
     }
-    // Spread the set mass over the shapes in proportion to their own masses.
+    SpreadMass(*body, wanted);
+  }
+
+  // Spreads the set mass over the shapes in proportion to their own masses.
+  static void SpreadMass(b2Body& body, float wanted) {
     float shapesMass = 0, shapesInertia = 0;
     b2Vec2 weighted(0, 0);
-    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
+    for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) {
       if (f->GetDensity() <= 0) continue;
       b2MassData md;
       f->GetMassData(&md);
@@ -625,8 +659,27 @@ void PhysicsWorld::Sync() {
       data.center.SetZero();
       data.I = wanted * 0.125f;
     }
-    body->SetMassData(&data);
+    body.SetMassData(&data);
   }
+};
+
+void PhysicsWorld::Sync() {
+  Impl& m = *impl_;
+  for (Handle h : std::vector<Handle>(m.rigidbodies)) {
+    if (auto* rb = ResolveAs<Rigidbody2D>(h))
+      SyncSteps::Body(m.world, *rb);
+    else
+      std::erase(m.rigidbodies, h);
+  }
+  for (Handle h : std::vector<Handle>(m.colliders)) {
+    if (auto* c = ResolveAs<Collider2D>(h))
+      SyncSteps::Collider(m.world, *c);
+    else
+      std::erase(m.colliders, h);
+  }
+  for (Handle h : m.rigidbodies)
+    if (auto* rb = ResolveAs<Rigidbody2D>(h); rb && rb->body_ && rb->massDirty_)
+      SyncSteps::Mass(*rb);
 }
 
 // --- The step -------------------------------------------------------------------

@@ -52,6 +52,7 @@ class PhysicsWorld : public RuntimeService {
   friend class Rigidbody2D;
   friend class Collider2D;
   struct Impl;
+  struct SyncSteps;
 
   void Add(Rigidbody2D& body);
   void Remove(Rigidbody2D& body);

@@ -53,66 +53,49 @@ AutoFlip::Arc AutoFlip::ArcParameters() const {
 }
 
 void AutoFlip::FlipRightPage() {
-  Book* book = ControledBook.Get();
-  if (isFlipping || !book || book->pageDragging) return;
-  if (book->currentPage >= book->TotalPageCount()) return;
-  isFlipping = true;
-  Arc arc = ArcParameters();
-  StartRoutine(FlipRTL(arc.xc, arc.xl, arc.h, arc.frameTime, arc.dx));
+  FlipPage(FlipMode::RightToLeft);
 }
 
 void AutoFlip::FlipLeftPage() {
+  FlipPage(FlipMode::LeftToRight);
+}
+
+void AutoFlip::FlipPage(FlipMode direction) {
   Book* book = ControledBook.Get();
   if (isFlipping || !book || book->pageDragging) return;
-  if (book->currentPage < 1) return;
+  bool forward = direction == FlipMode::RightToLeft;
+  if (forward ? book->currentPage >= book->TotalPageCount() : book->currentPage < 1) return;
   isFlipping = true;
-  Arc arc = ArcParameters();
-  StartRoutine(FlipLTR(arc.xc, arc.xl, arc.h, arc.frameTime, arc.dx));
+  StartRoutine(FlipOnArc(direction, ArcParameters()));
 }
 
 void AutoFlip::PageFlipped() {
   isFlipping = false;
 }
 
-engine::Routine AutoFlip::FlipRTL(float xc, float xl, float h, float frameTime, float dx) {
+engine::Routine AutoFlip::FlipOnArc(FlipMode direction, Arc arc) {
   Book* book = ControledBook.Get();
   // Another turn under way keeps the leaf; this arc has nothing to move.
   if (!book || book->pageDragging) co_return;
-  float x = xc + xl;
-  book->DragRightPageToPoint({x, ArcY(x, xc, xl, h), 0});
+  // The corner travels from its own side's bottom corner to the other's.
+  const bool forward = direction == FlipMode::RightToLeft;
+  float x = forward ? arc.xc + arc.xl : arc.xc - arc.xl;
+  const float dx = forward ? -arc.dx : arc.dx;
+  book->DragPageToPoint(direction, {x, ArcY(x, arc.xc, arc.xl, arc.h), 0});
   if (!book->pageDragging) {  // the book had no page left to turn
     isFlipping = false;
     co_return;
   }
   int frames = AnimationFramesCount > 0 ? AnimationFramesCount : 1;
   for (int i = 0; i < frames; ++i) {
-    book->UpdateBookRTLToPoint({x, ArcY(x, xc, xl, h), 0});
-    co_await engine::WaitSeconds(frameTime);
-    book = ControledBook.Get();
-    if (!book || !book->pageDragging) co_return;
-    x -= dx;
-  }
-  book->ReleasePage();
-}
-
-engine::Routine AutoFlip::FlipLTR(float xc, float xl, float h, float frameTime, float dx) {
-  Book* book = ControledBook.Get();
-  if (!book || book->pageDragging) co_return;
-  float x = xc - xl;
-  book->DragLeftPageToPoint({x, ArcY(x, xc, xl, h), 0});
-  if (!book->pageDragging) {
-    isFlipping = false;
-    co_return;
-  }
-  int frames = AnimationFramesCount > 0 ? AnimationFramesCount : 1;
-  for (int i = 0; i < frames; ++i) {
-    book->UpdateBookLTRToPoint({x, ArcY(x, xc, xl, h), 0});
-    co_await engine::WaitSeconds(frameTime);
+    book->UpdateBookToPoint(direction, {x, ArcY(x, arc.xc, arc.xl, arc.h), 0});
+    co_await engine::WaitSeconds(arc.frameTime);
     book = ControledBook.Get();
     if (!book || !book->pageDragging) co_return;
     x += dx;
   }
   book->ReleasePage();
+  if (forward) co_return;  // the flip's OnFlip ends the arc
   // A backward turn is laid back and raises no OnFlip: the arc is over once
   // the leaf has settled.
   while ((book = ControledBook.Get()) && book->turning()) co_await engine::NextFrame{};
@@ -125,13 +108,13 @@ engine::Routine AutoFlip::FlipToEnd() {
   Book* book = nullptr;
   if (Mode == FlipMode::RightToLeft) {
     while ((book = ControledBook.Get()) && book->currentPage < book->TotalPageCount()) {
-      StartRoutine(FlipRTL(arc.xc, arc.xl, arc.h, arc.frameTime, arc.dx));
+      StartRoutine(FlipOnArc(FlipMode::RightToLeft, arc));
       co_await engine::WaitSeconds(TimeBetweenPages);
     }
   } else if (Mode == FlipMode::LeftToRight) {
     while ((book = ControledBook.Get()) && book->currentPage > 0) {
       int before = book->currentPage;
-      StartRoutine(FlipLTR(arc.xc, arc.xl, arc.h, arc.frameTime, arc.dx));
+      StartRoutine(FlipOnArc(FlipMode::LeftToRight, arc));
       co_await engine::WaitSeconds(TimeBetweenPages);
       // Every backward turn is laid back, so once an arc has settled
       // without moving the page, further arcs would only repeat it.

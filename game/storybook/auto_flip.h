@@ -53,10 +53,13 @@ class AutoFlip : public engine::Component {
   };
   [[nodiscard]] Arc ArcParameters() const;
 
+  // One page in `direction`, unless a turn or an arc is under way or there
+  // is no page to turn that way.
+  void FlipPage(FlipMode direction);
   void PageFlipped();
   engine::Routine FlipToEnd();
-  engine::Routine FlipRTL(float xc, float xl, float h, float frameTime, float dx);
-  engine::Routine FlipLTR(float xc, float xl, float h, float frameTime, float dx);
+  // The corner along the arc, then the release.
+  engine::Routine FlipOnArc(FlipMode direction, Arc arc);
 
   bool isFlipping = false;
   engine::Ref<Book> subscribedBook_;

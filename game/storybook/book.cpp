@@ -340,171 +340,206 @@ void Book::Layout(Vec3 followLocation) {
 
 // --- Turns ------------------------------------------------------------------
 
+// One direction of a turn, by the slots and corners it moves; the other
+// direction is its mirror image.
+struct Book::TurnSide {
+  FlipMode mode;
+  // The leaf's two faces: the page turned away (as the reader left it) and
+  // the page on its back, which follows the corner.
+  Ref<Image> Book::*front;
+  Ref<Image> Book::*back;
+  // The slot under the leaf, and the other page of the spread, which stays.
+  Ref<Image> Book::*next;
+  Ref<Image> Book::*stays;
+  Ref<Image> Book::*shadow;
+  StandingPage Book::*frontStanding;
+  StandingPage Book::*staysStanding;
+  // The bottom corner the leaf starts from, and where the faces start when
+  // the slot under the leaf is missing.
+  Vec3 Book::*corner;
+  Vec3 Book::*restFallback;
+  // Pages step forward (+1) or back (-1) from the front face.
+  int step;
+  // The masks' pivots across the page: the window onto the next page turns
+  // about this side, the leaf's clip about the other.
+  float pivotX;
+  std::optional<Vec2> frontPivot;
+  std::optional<Vec2> backPivot;
+  // The leaf's clip takes its pivot again at each step of a forward turn.
+  std::optional<Vec2> curlClipPivot;
+  // The clip turns this many degrees past the fold angle.
+  float clipTurn;
+  // The seam's overlap runs along the clip's x axis, or against it.
+  float seamSign;
+};
+
+const Book::TurnSide& Book::SideOf(FlipMode direction) {
+  static const TurnSide forward{FlipMode::RightToLeft,
+                                &Book::Left,
+                                &Book::Right,
+                                &Book::RightNext,
+                                &Book::LeftNext,
+                                &Book::Shadow,
+                                &Book::rightStanding_,
+                                &Book::leftStanding_,
+                                &Book::ebr,
+                                &Book::sb,
+                                +1,
+                                0,
+                                Vec2{0, 0},
+                                std::nullopt,
+                                Vec2{1, 0.35f},
+                                90,
+                                -1};
+  static const TurnSide backward{FlipMode::LeftToRight,
+                                 &Book::Right,
+                                 &Book::Left,
+                                 &Book::LeftNext,
+                                 &Book::RightNext,
+                                 &Book::ShadowLTR,
+                                 &Book::leftStanding_,
+                                 &Book::rightStanding_,
+                                 &Book::ebl,
+                                 &Book::ebl,
+                                 -1,
+                                 1,
+                                 std::nullopt,
+                                 Vec2{1, 0},
+                                 std::nullopt,
+                                 -90,
+                                 +1};
+  return direction == FlipMode::RightToLeft ? forward : backward;
+}
+
+namespace {
+
+// The fold's angle as the leaf's clip takes it, in each direction's range.
+float FoldAngle(FlipMode mode, float angle) {
+  if (mode == FlipMode::RightToLeft) return angle > -90 ? angle + 180 : angle;
+  return std::fmod(angle + 180, 180.0f);
+}
+
+// The back face's turn inside the clip, from the direction to the fold.
+// Both are toFold - 90 - angle, summed in each direction's own order: the
+// rounding of the two orders differs, and with it the pixels of a turn.
+float BackRotation(FlipMode mode, float toFold, float angle) {
+  if (mode == FlipMode::RightToLeft) return toFold - (angle + 90);
+  return toFold - 90 - angle;
+}
+
+}  // namespace
+
+int Book::FrontIndex(const TurnSide& side) const {
+  return side.step > 0 ? currentPage : currentPage - 1;
+}
+
+bool Book::HasPageToTurn(const TurnSide& side) const {
+  return side.step > 0 ? currentPage < TotalPageCount() : currentPage >= 1;
+}
+
 void Book::DragRightPageToPoint(Vec3 point) {
-  if (pageDragging) return;  // one turn at a time; its own release ends it
-  CompleteRunningTween();
-  if (currentPage >= TotalPageCount()) return;
-  RememberSpread();
-  pageDragging = true;
-  pointerTurn_ = false;
-  mode = FlipMode::RightToLeft;
-  f = point;
-
-  if (Transform* t = T(NextPageClip)) t->SetPivot({0, 0.12f});
-  if (Transform* t = T(ClippingPlane)) t->SetPivot({1, 0.35f});
-  Transform* rightNext = T(RightNext);
-  Vec3 restingPlace = rightNext ? rightNext->position() : World(sb);
-
-  Show(Left, true);
-  if (Transform* t = T(Left)) {
-    t->SetPivot({0, 0});
-    t->SetPosition(restingPlace);
-    t->SetRotationZ(0);
-    Fill(Left, PageOr(currentPage));
-    // The leaf's front is the page as the reader left it, texts and all.
-    ShowStanding(Left, currentPage, rightStanding_);
-    t->SetAsFirstSibling();
-  }
-  Show(Right, true);
-  if (Transform* t = T(Right)) {
-    t->SetPosition(restingPlace);
-    t->SetRotationZ(0);
-    Fill(Right, PageOr(currentPage + 1));
-  }
-  Fill(RightNext, PageOr(currentPage + 2));
-  if (Transform* t = T(LeftNext)) t->SetAsFirstSibling();
-  if (enableShadowEffect) Show(Shadow, true);
-  UpdateBookRTLToPoint(f);
+  DragPageToPoint(FlipMode::RightToLeft, point);
 }
 
 void Book::DragLeftPageToPoint(Vec3 point) {
-  if (pageDragging) return;
-  CompleteRunningTween();
-  if (currentPage < 1) return;
-  RememberSpread();
-  pageDragging = true;
-  pointerTurn_ = false;
-  mode = FlipMode::LeftToRight;
-  f = point;
-
-  if (Transform* t = T(NextPageClip)) t->SetPivot({1, 0.12f});
-  if (Transform* t = T(ClippingPlane)) t->SetPivot({0, 0.35f});
-  Transform* leftNext = T(LeftNext);
-  Vec3 restingPlace = leftNext ? leftNext->position() : World(ebl);
-
-  Show(Right, true);
-  if (Transform* t = T(Right)) {
-    t->SetPosition(restingPlace);
-    Fill(Right, PageOr(currentPage - 1));
-    ShowStanding(Right, currentPage - 1, leftStanding_);
-    t->SetRotationZ(0);
-    t->SetAsFirstSibling();
-  }
-  Show(Left, true);
-  if (Transform* t = T(Left)) {
-    t->SetPivot({1, 0});
-    t->SetPosition(restingPlace);
-    t->SetRotationZ(0);
-    Fill(Left, PageOr(currentPage - 2));
-  }
-  Fill(LeftNext, PageOr(currentPage - 3));
-  if (Transform* t = T(RightNext)) t->SetAsFirstSibling();
-  if (enableShadowEffect) Show(ShadowLTR, true);
-  UpdateBookLTRToPoint(f);
+  DragPageToPoint(FlipMode::LeftToRight, point);
 }
 
 void Book::UpdateBookRTLToPoint(Vec3 followLocation) {
-  mode = FlipMode::RightToLeft;
-  f = followLocation;
-  Transform* panel = PanelTransform();
-  Transform* clip = T(ClippingPlane);
-  Transform* nextClip = T(NextPageClip);
-  Transform* shadow = T(Shadow);
-  Transform* left = T(Left);
-  Transform* right = T(Right);
-  Transform* rightNext = T(RightNext);
-
-  if (shadow && clip) {
-    shadow->SetParent(clip, true);
-    shadow->SetLocalPosition({0, 0, 0});
-    shadow->SetLocalEulerAngles({0, 0, 0});
-  }
-  Reparent(right, clip);
-  Reparent(left, panel);
-  SetLocalRotation(left, 0);
-  Reparent(rightNext, panel);
-
-  c = Calc_C_Position(followLocation);
-  Vec3 t1;
-  float angle = CalcClipAngle(c, ebr, t1);
-  if (angle > -90) angle += 180;
-
-  if (clip) {
-    clip->SetPivot({1, 0.35f});
-    SetLocalRotation(clip, angle + 90);
-    clip->SetPosition(World(t1));
-  }
-  if (right) {
-    right->SetPosition(World(c));
-    float toFold = std::atan2(t1.y - c.y, t1.x - c.x) * kDegreesPerRadian;
-    SetLocalRotation(right, toFold - (angle + 90));
-  }
-  if (nextClip) {
-    SetLocalRotation(nextClip, angle + 90);
-    // The window onto the next page reaches a little under the leaf (its
-    // local x runs away from the spine): two masks meeting edge to edge
-    // along a slanted fold leave a dotted seam of the cover between them.
-    nextClip->SetPosition(World(t1 - SeamOverlap(angle + 90)));
-  }
-  Reparent(rightNext, nextClip);
-  Reparent(left, clip);
-  if (left && clip) left->SetAsFirstSibling();
-  Reparent(shadow, right);
+  UpdateBookToPoint(FlipMode::RightToLeft, followLocation);
 }
 
 void Book::UpdateBookLTRToPoint(Vec3 followLocation) {
-  mode = FlipMode::LeftToRight;
+  UpdateBookToPoint(FlipMode::LeftToRight, followLocation);
+}
+
+void Book::DragPageToPoint(FlipMode direction, Vec3 point) {
+  if (pageDragging) return;  // one turn at a time; its own release ends it
+  CompleteRunningTween();
+  const TurnSide& side = SideOf(direction);
+  if (!HasPageToTurn(side)) return;
+  RememberSpread();
+  pageDragging = true;
+  pointerTurn_ = false;
+  mode = side.mode;
+  f = point;
+
+  if (Transform* t = T(NextPageClip)) t->SetPivot({side.pivotX, 0.12f});
+  if (Transform* t = T(ClippingPlane)) t->SetPivot({1 - side.pivotX, 0.35f});
+  Transform* next = T(this->*side.next);
+  Vec3 restingPlace = next ? next->position() : World(this->*side.restFallback);
+
+  const int front = FrontIndex(side);
+  auto lay = [&](const Ref<Image>& face, const std::optional<Vec2>& pivot, int page) {
+    Show(face, true);
+    Transform* t = T(face);
+    if (!t) return t;
+    if (pivot) t->SetPivot(*pivot);
+    t->SetPosition(restingPlace);
+    t->SetRotationZ(0);
+    Fill(face, PageOr(page));
+    return t;
+  };
+  if (Transform* t = lay(this->*side.front, side.frontPivot, front)) {
+    // The leaf's front is the page as the reader left it, texts and all.
+    ShowStanding(this->*side.front, front, this->*side.frontStanding);
+    t->SetAsFirstSibling();
+  }
+  lay(this->*side.back, side.backPivot, front + side.step);
+  Fill(this->*side.next, PageOr(front + 2 * side.step));
+  if (Transform* t = T(this->*side.stays)) t->SetAsFirstSibling();
+  if (enableShadowEffect) Show(this->*side.shadow, true);
+  UpdateBookToPoint(direction, f);
+}
+
+void Book::UpdateBookToPoint(FlipMode direction, Vec3 followLocation) {
+  const TurnSide& side = SideOf(direction);
+  mode = side.mode;
   f = followLocation;
   Transform* panel = PanelTransform();
   Transform* clip = T(ClippingPlane);
   Transform* nextClip = T(NextPageClip);
-  Transform* shadow = T(ShadowLTR);
-  Transform* left = T(Left);
-  Transform* right = T(Right);
-  Transform* leftNext = T(LeftNext);
+  Transform* shadow = T(this->*side.shadow);
+  Transform* front = T(this->*side.front);
+  Transform* back = T(this->*side.back);
+  Transform* next = T(this->*side.next);
 
   if (shadow && clip) {
     shadow->SetParent(clip, true);
     shadow->SetLocalPosition({0, 0, 0});
     shadow->SetLocalEulerAngles({0, 0, 0});
   }
-  Reparent(left, clip);
-  Reparent(right, panel);
-  SetLocalRotation(right, 0);
-  Reparent(leftNext, panel);
+  Reparent(back, clip);
+  Reparent(front, panel);
+  SetLocalRotation(front, 0);
+  Reparent(next, panel);
 
   c = Calc_C_Position(followLocation);
   Vec3 t1;
-  float angle = CalcClipAngle(c, ebl, t1);
-  angle = std::fmod(angle + 180, 180.0f);
+  const float angle = FoldAngle(side.mode, CalcClipAngle(c, this->*side.corner, t1));
+  const float clipRotation = angle + side.clipTurn;
 
   if (clip) {
-    SetLocalRotation(clip, angle - 90);
+    if (side.curlClipPivot) clip->SetPivot(*side.curlClipPivot);
+    SetLocalRotation(clip, clipRotation);
     clip->SetPosition(World(t1));
   }
-  if (left) {
-    left->SetPosition(World(c));
+  if (back) {
+    back->SetPosition(World(c));
     float toFold = std::atan2(t1.y - c.y, t1.x - c.x) * kDegreesPerRadian;
-    SetLocalRotation(left, toFold - 90 - angle);
+    SetLocalRotation(back, BackRotation(side.mode, toFold, angle));
   }
   if (nextClip) {
-    SetLocalRotation(nextClip, angle - 90);
-    nextClip->SetPosition(World(t1 + SeamOverlap(angle - 90)));
+    SetLocalRotation(nextClip, clipRotation);
+    // The window onto the next page reaches a little under the leaf: two
+    // masks meeting edge to edge along a slanted fold leave a dotted seam of
+    // the cover between them.
+    nextClip->SetPosition(World(t1 + SeamOverlap(clipRotation) * side.seamSign));
   }
-  Reparent(leftNext, nextClip);
-  Reparent(right, clip);
-  if (right && clip) right->SetAsFirstSibling();
-  Reparent(shadow, left);
+  Reparent(next, nextClip);
+  Reparent(front, clip);
+  if (front && clip) front->SetAsFirstSibling();
+  Reparent(shadow, back);
 }
 
 void Book::ReleasePage() {
@@ -525,10 +560,8 @@ void Book::TweenForward() {
 }
 
 void Book::TweenBack() {
-  if (mode == FlipMode::RightToLeft)
-    StartTween(ebr, [this] { SettleRight(); });
-  else
-    StartTween(ebl, [this] { SettleLeft(); });
+  const TurnSide& side = SideOf(mode);
+  StartTween(this->*side.corner, [this, &side] { Settle(side); });
 }
 
 void Book::StartTween(Vec3 to, std::function<void()> finish) {
@@ -604,31 +637,20 @@ void Book::RestSpread() {
 }
 
 void Book::SettleRight() {
-  // LeftNext kept its copy through the turn: taken as it stands now.
-  leftStanding_ = Standing(LeftNext, currentPage - 1);
+  Settle(SideOf(FlipMode::RightToLeft));
+}
+
+void Book::Settle(const TurnSide& side) {
+  // The page that stays kept its copy through the turn: taken as it stands now.
+  this->*side.staysStanding = Standing(this->*side.stays, FrontIndex(side) - side.step);
   LayBackSpread();
   Transform* panel = PanelTransform();
-  Reparent(T(RightNext), panel);
-  Reparent(T(Right), panel);
+  Reparent(T(this->*side.next), panel);
+  Reparent(T(this->*side.back), panel);
   Show(Left, false);
   Show(Right, false);
   // The shadow rides on the leaf; left showing it would leave a stray
   // shadow over the next turn's pages.
-  Show(Shadow, false);
-  Show(ShadowLTR, false);
-  RestSpread();
-  pageDragging = false;
-}
-
-void Book::SettleLeft() {
-  // RightNext kept its copy through the turn: taken as it stands now.
-  rightStanding_ = Standing(RightNext, currentPage);
-  LayBackSpread();
-  Transform* panel = PanelTransform();
-  Reparent(T(LeftNext), panel);
-  Reparent(T(Left), panel);
-  Show(Left, false);
-  Show(Right, false);
   Show(Shadow, false);
   Show(ShadowLTR, false);
   RestSpread();

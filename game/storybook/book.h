@@ -110,10 +110,13 @@ class Book : public _ResetedInstance<Book> {
   // (ignored while not interactable).
   void OnMouseTapRightPage();
 
-  // Begin a forward / backward turn with the follow point at point (book space).
+  // Begin a turn in `direction` with the follow point at point (book space):
+  // forward (RightToLeft) or backward.
+  void DragPageToPoint(FlipMode direction, engine::Vec3 point);
   void DragRightPageToPoint(engine::Vec3 point);
   void DragLeftPageToPoint(engine::Vec3 point);
-  // Lay out a forward / backward turn for this follow point.
+  // Lay out a turn in `direction` for this follow point: the page-curl step.
+  void UpdateBookToPoint(FlipMode direction, engine::Vec3 followLocation);
   void UpdateBookRTLToPoint(engine::Vec3 followLocation);
   void UpdateBookLTRToPoint(engine::Vec3 followLocation);
   // End the drag and let the leaf finish on its own.
@@ -151,9 +154,15 @@ class Book : public _ResetedInstance<Book> {
   float CalcClipAngle(engine::Vec3 c, engine::Vec3 bookCorner, engine::Vec3& t1);
   float normalizeT1X(float t1, engine::Vec3 corner, engine::Vec3 sb);
 
-  // The settling callbacks of a laid-back turn.
+  // One direction of a turn: the slots and corners it moves (book.cpp).
+  struct TurnSide;
+  [[nodiscard]] static const TurnSide& SideOf(FlipMode direction);
+  // The page index on the leaf's front.
+  [[nodiscard]] int FrontIndex(const TurnSide& side) const;
+  [[nodiscard]] bool HasPageToTurn(const TurnSide& side) const;
+  // The settling callback of a laid-back turn (SettleRight: a forward one).
+  void Settle(const TurnSide& side);
   void SettleRight();
-  void SettleLeft();
   // Starts the tween toward a corner with the callback run at its end.
   void StartTween(engine::Vec3 to, std::function<void()> finish);
   // Runs the pending end of the finishing tween (once).
