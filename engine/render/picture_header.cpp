@@ -1,9 +1,11 @@
 #include "engine/render/picture_header.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 
 namespace engine {
 namespace {
@@ -107,6 +109,113 @@ std::optional<SvgRoot> ReadSvgRoot(std::string_view bytes) {
   return root;
 }
 
+// The numbers of a piece of SVG text (coordinates, sizes, path data), as
+// magnitudes; colours (#rgb) and embedded data (base64,...) hold none.
+// Calls `each` with every one; stops early when it answers false.
+template <class Each>
+void EachNumber(std::string_view text, Each each) {
+  std::size_t at = 0;
+  while (at < text.size()) {
+    char c = text[at];
+    if (c == '#') {
+      do ++at;
+      while (at < text.size() && std::isxdigit(static_cast<unsigned char>(text[at])));
+      continue;
+    }
+    if (text.substr(at, 7) == "base64,") {
+      at = text.find_first_of("\"'<", at);
+      continue;
+    }
+    bool starts = std::isdigit(static_cast<unsigned char>(c)) ||
+                  (c == '.' && at + 1 < text.size() &&
+                   std::isdigit(static_cast<unsigned char>(text[at + 1])));
+    if (!starts) {
+      ++at;
+      continue;
+    }
+    // strtod needs a terminated string: the number's own characters.
+    std::size_t end = at;
+    while (end < text.size() && (std::isdigit(static_cast<unsigned char>(text[end])) ||
+                                 text[end] == '.' || text[end] == 'e' || text[end] == 'E' ||
+                                 ((text[end] == '-' || text[end] == '+') && end > at &&
+                                  (text[end - 1] == 'e' || text[end - 1] == 'E'))))
+      ++end;
+    std::string number(text.substr(at, end - at));
+    if (!each(std::fabs(std::strtod(number.c_str(), nullptr)))) return;
+    at = end;
+  }
+}
+
+// The element around `at`: from its '<' to the end of its tag when it closes
+// itself, else to its closing tag (nested elements of its name counted).
+std::string_view ElementAround(std::string_view bytes, std::size_t at) {
+  std::size_t open = bytes.rfind('<', at);
+  if (open == std::string_view::npos) return bytes;
+  std::size_t nameEnd = open + 1;
+  while (nameEnd < bytes.size() && std::isalnum(static_cast<unsigned char>(bytes[nameEnd])))
+    ++nameEnd;
+  std::string_view name = bytes.substr(open + 1, nameEnd - open - 1);
+  // A style sheet's rule may reach any element.
+  if (name == "style") return bytes;
+  std::size_t close = bytes.find('>', at);
+  if (close == std::string_view::npos) return bytes.substr(open);
+  if (bytes[close - 1] == '/') return bytes.substr(open, close + 1 - open);
+  int depth = 1;
+  std::size_t pos = close;
+  const std::string opening = "<" + std::string(name), closing = "</" + std::string(name);
+  while (depth > 0) {
+    std::size_t nextOpen = bytes.find(opening, pos), nextClose = bytes.find(closing, pos);
+    if (nextClose == std::string_view::npos) return bytes.substr(open);
+    if (nextOpen != std::string_view::npos && nextOpen < nextClose) {
+      ++depth;
+      pos = nextOpen + opening.size();
+    } else {
+      --depth;
+      pos = nextClose + closing.size();
+    }
+  }
+  return bytes.substr(open, pos - open);
+}
+
+// The most dashes one dashed element would be cut into: the rasteriser cuts
+// a dashed line dash by dash, so a long line under a short dash took it
+// minutes (a line longer than float range, for ever). An element's lines are
+// at most as long as the sum of its numbers; its dash period is the sum of
+// its dash array. Both scale alike when the picture is drawn larger.
+// Nothing when measuring would read the file over and over (dashed groups
+// nested deep).
+std::optional<double> MostDashes(std::string_view bytes) {
+  double most = 0;
+  std::size_t budget = 16 * bytes.size() + (1 << 20);
+  static constexpr std::string_view kDashes = "stroke-dasharray";
+  for (std::size_t at = bytes.find(kDashes); at != std::string_view::npos;
+       at = bytes.find(kDashes, at + kDashes.size())) {
+    std::size_t from = at + kDashes.size();
+    while (from < bytes.size() && (IsSpace(bytes[from]) || bytes[from] == '=' ||
+                                   bytes[from] == ':' || bytes[from] == '"' || bytes[from] == '\''))
+      ++from;
+    std::size_t to = bytes.find_first_of("\"';<>", from);
+    double period = 0;
+    EachNumber(bytes.substr(from, to == std::string_view::npos ? to : to - from),
+               [&period](double v) {
+                 period += v;
+                 return true;
+               });
+    if (!(period > 0)) continue;  // no dashes: the line is drawn whole
+    std::string_view element = ElementAround(bytes, at);
+    if (element.size() > budget) return std::nullopt;
+    budget -= element.size();
+    double length = 0;
+    EachNumber(element, [&length](double v) {
+      length += v;
+      return std::isfinite(length);
+    });
+    most = std::max(most, length / period);
+    if (!(most <= kMaxPictureDashes)) break;
+  }
+  return most;
+}
+
 }  // namespace
 
 std::optional<DeclaredSize> PngSize(std::string_view bytes) {
@@ -153,6 +262,13 @@ std::optional<std::string> PictureHeaderProblem(std::string_view bytes, bool isS
     return "it declares " + whole(size->width) + " x " + whole(size->height) +
            " pixels, more than the " + whole(kMaxPictureSide) + " per side and " +
            whole(kMaxPicturePixels) + " in all a picture may have";
+  if (isSvg) {
+    std::optional<double> dashes = MostDashes(bytes);
+    if (!dashes) return "its dashed lines are nested too deep to measure";
+    if (!(*dashes <= kMaxPictureDashes))
+      return "a dashed line in it would be cut into " + whole(*dashes) + " dashes, more than the " +
+             whole(kMaxPictureDashes) + " a line may have";
+  }
   if (!isSvg && !PngIsWhole(bytes))
     return "the PNG is cut short (a chunk runs past the end of the file, or the end chunk is "
            "missing)";

@@ -18,6 +18,10 @@ struct DeclaredSize {
 inline constexpr double kMaxPictureSide = 8192;
 inline constexpr double kMaxPicturePixels = 4096.0 * 4096.0;
 
+/// Most dashes a dashed element of an SVG may be cut into (the app's have a
+/// few hundred at most; twenty thousand take the rasteriser a third of a second).
+inline constexpr double kMaxPictureDashes = 20000;
+
 /// A PNG's size from its header (nullopt when the bytes are not a PNG header).
 [[nodiscard]] std::optional<DeclaredSize> PngSize(std::string_view bytes);
 /// An SVG's natural size in pixels as the rasteriser reads it from the root
@@ -31,8 +35,9 @@ inline constexpr double kMaxPicturePixels = 4096.0 * 4096.0;
 [[nodiscard]] bool RasterFits(double width, double height);
 
 /// Why the picture must not be decoded, or nullopt when it may be: too large
-/// a declared size, no declared size, a format other than PNG and SVG, or a
-/// PNG cut short (a chunk past the end of the file, or no end chunk).
+/// a declared size, no declared size, a format other than PNG and SVG, a
+/// PNG cut short (a chunk past the end of the file, or no end chunk), or an
+/// SVG whose dashed lines would be cut into more dashes than drawing allows.
 [[nodiscard]] std::optional<std::string> PictureHeaderProblem(std::string_view bytes, bool isSvg);
 
 }  // namespace engine

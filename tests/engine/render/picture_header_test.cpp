@@ -122,5 +122,51 @@ TEST(PictureHeaderTest, NoPictureIsRasterisedBeyondTheBounds) {
   EXPECT_GT(height, 0);
 }
 
+// The rasteriser cuts a dashed line dash by dash: a rectangle 10 million
+// wide under a dash of 28 took it minutes, and one whose width overflowed a
+// float never ended. Such pictures are refused; the app's own dashes pass.
+TEST(PictureHeaderTest, DashedLinesCutIntoTooManyDashesAreRefused) {
+  auto dashed = [](const std::string& inside) {
+    return R"(<svg xmlns="http://www.w3.org/2000/svg" width="800" height="560">)" + inside +
+           "</svg>";
+  };
+  const struct {
+    const char* what;
+    std::string bytes;
+    bool refused;
+  } cases[] = {
+      {"a framed page",
+       dashed(R"(<rect x="30" y="30" width="740" height="494" rx="28" fill="none" )"
+              R"(stroke="#e8d5ae" stroke-width="5" stroke-dasharray="16 12"/>)"),
+       false},
+      {"no dashes", dashed(R"(<rect width="1e30" height="5" stroke-dasharray="none"/>)"), false},
+      {"a rectangle ten million wide",
+       dashed(R"(<rect width="1e7" height="542" stroke="#000" stroke-dasharray="16 12"/>)"), true},
+      {"a width beyond float range",
+       dashed(R"(<rect width=")" + std::string(98, '7') +
+              R"(" height="5" stroke-dasharray="16"/>)"),
+       true},
+      {"a width beyond double range",
+       dashed(R"(<rect width="1e999" height="5" stroke-dasharray="16"/>)"), true},
+      {"dashes a hundredth long in a style",
+       dashed(R"(<rect width="700" height="542" style="stroke:#000;stroke-dasharray:0.01,0.01"/>)"),
+       true},
+      {"a dashed group's long line",
+       dashed(R"(<g stroke-dasharray="2 2"><line x2="400"/><line x2="9e6"/></g>)"), true},
+      {"a style sheet's dashes",
+       dashed(R"(<style>rect { stroke-dasharray: 1 1 }</style><rect width="9e6" height="1"/>)"),
+       true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Log::Clear();
+    std::shared_ptr<Picture> picture = Picture::FromBytes(c.bytes, "pictures/dashes");
+    EXPECT_EQ(picture == nullptr, c.refused);
+    if (c.refused) {
+      EXPECT_TRUE(Log::Contains("dashes, more than the 20000 a line may have"));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace engine
