@@ -13,7 +13,8 @@ import { openTouchScreen, Storybook } from './browser.mjs';
 const [pageDir, widthArg, heightArg] = process.argv.slice(2);
 const width = Number(widthArg || 844), height = Number(heightArg || 390);
 const GAMES = ['Basquete_Game_1', 'Runner_Game_1', 'Veduvad_Game_1', 'Dazodoruz_Game_1'];
-const MB = 1024 * 1024;
+// Decimal megabytes, as a download is counted.
+const MB = 1000 * 1000;
 
 function size(name) {
   const file = path.join(pageDir, name);
@@ -31,14 +32,42 @@ function weights() {
   }
 }
 
-// Frames drawn per second over `seconds` while `act` runs alongside.
-async function framesPerSecond(book, seconds, act) {
-  const before = await book.page.evaluate(() => [Module.framesDrawn, performance.now()]);
+// Frames drawn while `act` runs alongside, over `seconds`: their rate over
+// the whole time, and over the stretches of motion alone (frames less than a
+// quarter second apart; the page draws nothing while nothing moves), with the
+// longest gap between two frames of such a stretch.
+async function framesWhile(book, seconds, act) {
+  await book.page.evaluate(() => {
+    const drawn = Module.frameDrawn;
+    Module.frameTimes = [];
+    Module.frameDrawn = () => {
+      Module.frameTimes.push(performance.now());
+      drawn();
+    };
+  });
+  const start = await book.page.evaluate(() => performance.now());
   const acting = act ? act() : Promise.resolve();
   await book.page.waitForTimeout(seconds * 1000);
   await acting;
-  const after = await book.page.evaluate(() => [Module.framesDrawn, performance.now()]);
-  return ((after[0] - before[0]) * 1000) / (after[1] - before[1]);
+  const [end, times] = await book.page.evaluate(() => [performance.now(), Module.frameTimes]);
+  let moving = 0, frames = 0, longest = 0;
+  for (let i = 1; i < times.length; ++i) {
+    const gap = times[i] - times[i - 1];
+    if (gap >= 250) continue;
+    moving += gap;
+    ++frames;
+    longest = Math.max(longest, gap);
+  }
+  return {
+    overall: (times.length * 1000) / (end - start),
+    moving: moving > 0 ? (frames * 1000) / moving : 0,
+    longest,
+  };
+}
+
+function describe(figures) {
+  return `${figures.moving.toFixed(1)} frames per second in motion (longest gap ` +
+    `${figures.longest.toFixed(0)} ms), ${figures.overall.toFixed(1)} over the whole time`;
 }
 
 async function measure(url, label) {
@@ -55,21 +84,21 @@ async function measure(url, label) {
     await book.page.waitForTimeout(1500);
     await book.tap('Canvas/Book/BookPanel/RightNext/Pagina1(Clone)/Texto');
     await book.page.waitForTimeout(600);
-    const turning = await framesPerSecond(book, 1.2, () =>
+    const turning = await framesWhile(book, 1.2, () =>
       book.tap('Canvas/Book/BookPanel/RightNext/Pagina1(Clone)/Texto'));
-    console.log(`${label}: ${turning.toFixed(1)} frames per second while a page turns`);
+    console.log(`${label}, a page turning: ${describe(turning)}`);
 
     for (const game of GAMES) {
       await book.open(`${url}?scene=${game}&seed=1`);
       await book.page.waitForTimeout(1500);
-      const fps = await framesPerSecond(book, 4, async () => {
+      const playing = await framesWhile(book, 4, async () => {
         if (game.startsWith('Basquete')) return book.dragWorld([1.667, 0.972], [0.472, -0.939], 0.4);
         for (let i = 0; i < 6; ++i) {
           await book.tapAt([width / 2, height / 2]);
           await book.page.waitForTimeout(500);
         }
       });
-      console.log(`${label}: ${fps.toFixed(1)} frames per second while ${game} plays`);
+      console.log(`${label}, ${game} playing: ${describe(playing)}`);
     }
   } finally {
     await screen.close();

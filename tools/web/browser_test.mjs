@@ -19,6 +19,9 @@ const SCREENS = [
   { name: 'phone_portrait', width: 390, height: 844, turned: { width: 844, height: 390 } },
   { name: 'phone_landscape', width: 844, height: 390 },
   { name: 'tablet', width: 1024, height: 768 },
+  // Served with the headers that allow shared memory, the page runs its
+  // build with threads, when there is one.
+  { name: 'tablet_threads', width: 1024, height: 768, isolated: true },
 ];
 // The first basketball level's shot, in world units (as its own script aims it).
 const SHOT_FROM = [1.667, 0.972];
@@ -166,15 +169,25 @@ async function reloadKeepsTheLanguage(book, screen) {
 
 async function main() {
   fs.mkdirSync(shotDir, { recursive: true });
-  const server = await serve(pageDir);
+  const plain = await serve(pageDir);
+  const isolated = await serve(pageDir, { isolated: true });
+  const threads = fs.existsSync(path.join(pageDir, 'storybook-threads.wasm'));
   let failed = 0;
   try {
     for (const screen of SCREENS) {
+      if (screen.isolated && !threads) {
+        console.log(`browser test ${screen.name}: skipped, no build with threads in ${pageDir}`);
+        continue;
+      }
+      const server = screen.isolated ? isolated : plain;
       const touchScreen = await openTouchScreen(screen.width, screen.height);
       const book = new Storybook(touchScreen);
       const started = Date.now();
       try {
         await book.open(`${server.url}?seed=3`);
+        const threaded = await book.page.evaluate(() => Module.threads);
+        check(threaded === Boolean(screen.isolated),
+          `the page ${threaded ? 'runs' : 'does not run'} its build with threads`);
         if (screen.turned) {
           await book.waitFor({}, (a) => a.upright, 'the picture asking to turn the phone', 5);
           await shot(book, screen, 'turn_device');
@@ -203,7 +216,8 @@ async function main() {
       }
     }
   } finally {
-    server.close();
+    plain.close();
+    isolated.close();
   }
   process.exit(failed ? 1 : 0);
 }

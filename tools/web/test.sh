@@ -1,7 +1,8 @@
 #!/bin/sh
 # The browser test of the storybook's page (tools/web/browser_test.mjs): builds
 # the page, makes the desktop's saves after the same language choice to compare
-# bytes with, and plays the page by touch in headless Chromium. Skipped, with
+# bytes with, and plays the page by touch in headless Chromium (the build with
+# threads too, served cross-origin isolated, once it is made). Skipped, with
 # a message, when Chromium is not installed. Screenshots go to
 # build-web/browser-test/.
 set -eu
@@ -12,7 +13,10 @@ if [ ! -x "$CHROMIUM" ]; then
   exit 0
 fi
 mkdir -p "$ROOT/build-web"
-"$ROOT/tools/web/build.sh" >"$ROOT/build-web/build.log" 2>&1 ||
+# The build with threads is rebuilt and played as well once it has been made.
+variant=single
+[ -f "$ROOT/build-web/cache/threads/app/build.ninja" ] && variant=both
+"$ROOT/tools/web/build.sh" "$variant" >"$ROOT/build-web/build.log" 2>&1 ||
   { tail -n 40 "$ROOT/build-web/build.log"; exit 1; }
 
 scratch="$(mktemp -d)"

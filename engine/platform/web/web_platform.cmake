@@ -65,7 +65,10 @@ function(storybook_web_app target)
     "SHELL:--exclude-file ${STORYBOOK_ASSETS_DIR}/CMakeFiles"
     "SHELL:--exclude-file *.cmake")
   if(STORYBOOK_WEB_NAME MATCHES "threads")
-    target_link_options(${target} PRIVATE "SHELL:-s PTHREAD_POOL_SIZE=2")
+    # The heap grows with threads as without: the slower script reads the
+    # compiler warns of do not show in the page's figures (bench/web_pace.md).
+    target_link_options(${target} PRIVATE "SHELL:-s PTHREAD_POOL_SIZE=2"
+      "-Wno-pthreads-mem-growth")
   endif()
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
     "${STORYBOOK_WEB_DIR}/page/page.js")
