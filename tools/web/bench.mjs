@@ -82,11 +82,27 @@ async function measure(url, label) {
 
     await book.open(`${url}?scene=Basquete_Book_1&seed=3`);
     await book.page.waitForTimeout(1500);
+    // The spread's two texts shown whole by a tap each: a page turns once its
+    // spread has been told.
+    await book.tap('Canvas/Book/BookPanel/LeftNext/Pagina0(Clone)/Texto');
+    await book.waitFor({ object: 'Canvas/Book/BookPanel/RightNext/Pagina1(Clone)/Texto' },
+      (a) => a.text, 'the right page to begin', 20);
     await book.tap('Canvas/Book/BookPanel/RightNext/Pagina1(Clone)/Texto');
-    await book.page.waitForTimeout(600);
-    const turning = await framesWhile(book, 1.2, () =>
-      book.tap('Canvas/Book/BookPanel/RightNext/Pagina1(Clone)/Texto'));
-    console.log(`${label}, a page turning: ${describe(turning)}`);
+    await book.page.waitForTimeout(800);
+    // The right page taken near its outer corner, drawn across to the book's
+    // left edge by a finger, and let go.
+    const right = 'Canvas/Book/BookPanel/RightNext/Pagina1(Clone)';
+    const [pageX] = (await book.probe({ object: right })).point;
+    const [bookX] = (await book.probe({ object: 'Canvas/Book/BookPanel' })).point;
+    const [, lowY] = (await book.probe({ object: `${right}/Texto` })).point;
+    const half = pageX - bookX;
+    const from = await book.cssPoint([pageX + 0.85 * half, lowY]);
+    const to = await book.cssPoint([bookX - 0.85 * half, lowY]);
+    const turning = await framesWhile(book, 1.6, () => book.drag(from, to, 1.0, 20));
+    await book.page.waitForTimeout(1000);
+    const turned = (await book.probe({ object: 'Canvas/Book/BookPanel/LeftNext/Pagina2(Clone)' })).exists;
+    if (!turned) throw new Error('the page did not turn under the finger');
+    console.log(`${label}, a page turning under a finger: ${describe(turning)}`);
 
     for (const game of GAMES) {
       await book.open(`${url}?scene=${game}&seed=1`);

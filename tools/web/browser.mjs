@@ -88,7 +88,11 @@ export class Storybook {
   async dragWorld(from, to, seconds) {
     const start = await this.cssPoint((await this.probe({ world: from })).point);
     const end = await this.cssPoint((await this.probe({ world: to })).point);
-    const steps = 8;
+    await this.drag(start, end, seconds);
+  }
+
+  // The same between two points of the page, in `steps` moves.
+  async drag(start, end, seconds, steps = 8) {
     await this.touch('touchStart', start);
     for (let i = 1; i <= steps; ++i) {
       await this.page.waitForTimeout((seconds * 1000) / steps);
