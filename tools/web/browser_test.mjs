@@ -23,7 +23,9 @@ const SCREENS = [
   // build with threads, when there is one.
   { name: 'tablet_threads', width: 1024, height: 768, isolated: true },
 ];
-// The first basketball level's shot, in world units (as its own script aims it).
+// The first basketball level's shot, as its own script aims it, in world
+// units: the game measures a drag in the world, so these points throw the same
+// on every screen shape, wherever the camera puts them on the screen.
 const SHOT_FROM = [1.667, 0.972];
 const SHOT_TO = [0.472, -0.939];
 

@@ -58,7 +58,9 @@ void RunWindowLoop(Runtime& runtime, SdlWindow& window, int maxFrames) {
     double elapsed = static_cast<double>(now - frameStart) / frequency;
     frameStart = now;
     if (render && render->upright()) {
-      render->DrawChanges();
+      // As a frame draws: the pictures a scene's first frames left out (the
+      // turn picture among them) are uploaded as they arrive.
+      render->Render();
       lastFrameDrew = false;
       continue;
     }

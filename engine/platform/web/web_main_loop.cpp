@@ -66,7 +66,12 @@ void Refresh(void* data) {
   }
   if (quit || loop.runtime->quitRequested()) return Stop(loop);
   if (render && render->upright()) {
-    if (render->DrawChanges()) WebPage::FrameDrawn();
+    // The turn picture is drawn as a frame draws: a scene's first frames
+    // leave their pictures to be rasterised apart and uploaded as they come.
+    render->textures().RasterizeQueued(kRasterSecondsBetweenFrames);
+    uint64_t drawnBefore = render->framesDrawn();
+    render->Render();
+    if (render->framesDrawn() != drawnBefore) WebPage::FrameDrawn();
     loop.frameStart = SDL_GetPerformanceCounter();
     loop.lastFrameDrew = false;
     return;
