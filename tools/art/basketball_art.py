@@ -30,6 +30,9 @@ POLE_X = 6.65
 HOOP_BOX = {"left": 4.5, "right": 7.0, "bottom": GROUND_Y - 0.1, "top": 3.0}
 BALL_RADIUS = 0.3
 NET_BOTTOM = 0.72
+# How far each side of the net slants in from the rim down to its bottom: the net's sides stop a
+# ball, and the bottom opening stays wide enough for a ball to drop through them freely.
+NET_INSET = 0.15
 
 
 def world_to_px(box, x, y):
@@ -118,7 +121,7 @@ def hoop_front():
     _, nb = px(0, NET_BOTTOM)
     n = 6
     top = [(rl + (rr - rl) * i / (n - 1), ry + 4) for i in range(n)]
-    inset = (rr - rl) * 0.2
+    inset = NET_INSET * PPU
     low = [(rl + inset + (rr - rl - 2 * inset) * i / (n - 1), nb) for i in range(n)]
     mid_y = (ry + nb) / 2
     net = ""

@@ -8,6 +8,7 @@ panels are the shared game panels (tools/games/frame_scenes.py):
 A scene's start actions run in this order: its SceneConfig_Basquete writes its level, the level
 set-up reads it back and chooses the record, and the display makes its markers.
 """
+import math
 import os
 
 from game_scene_kit import ASSETS, call, gesture_hint, label, overlay_canvas, write_level_scenes
@@ -59,11 +60,31 @@ def sprite(name, picture, position, order, extra=()):
             "components": [{"type": "SpriteRenderer", "sprite": PICS + picture, "sortingOrder": order}] + list(extra)}
 
 
-def box(name, center, size, trigger=False, extra=(), bounce=0.0):
+def box(name, center, size, trigger=False, extra=(), bounce=0.0, rotation=0.0):
     c = {"type": "BoxCollider2D", "size": list(size), "isTrigger": trigger}
     if bounce:
         c["bounciness"] = bounce
-    return {"name": name, "transform": {"position": [center[0], center[1], 0]}, "components": [c] + list(extra)}
+    transform = {"position": [center[0], center[1], 0]}
+    if rotation:
+        transform["rotation"] = rotation
+    return {"name": name, "transform": transform, "components": [c] + list(extra)}
+
+
+NET_THICKNESS = 0.05
+
+
+def net_side(name, rim_x, inward):
+    """A thin wall along one side of the net, from the rim's end down its slant to the net's bottom:
+    a ball flying in under the rim meets the net instead of passing through it, while one dropping
+    through the rim falls on through the opening between the two sides."""
+    top = (rim_x, ART.RIM_Y)
+    bottom = (rim_x + inward * ART.NET_INSET, ART.NET_BOTTOM)
+    length = math.hypot(bottom[0] - top[0], top[1] - bottom[1])
+    # Degrees counter-clockwise that turn an upright wall so its foot leans in under the rim.
+    lean = math.degrees(math.atan2(bottom[0] - top[0], top[1] - bottom[1]))
+    centre = ((top[0] + bottom[0]) / 2, (top[1] + bottom[1]) / 2)
+    return box(name, (round(centre[0], 4), round(centre[1], 4)), (NET_THICKNESS, round(length, 4)),
+               rotation=round(lean, 3))
 
 
 def circle(name, center, radius):
@@ -196,6 +217,8 @@ def game_scene(level, rig):
         box("Poste", (ART.POLE_X, (ART.GROUND_Y + ART.BOARD_TOP - 0.3) / 2), (0.26, ART.BOARD_TOP - 0.3 - ART.GROUND_Y)),
         circle("AroFrente", (ART.RIM_LEFT, ART.RIM_Y), 0.07),
         circle("AroFundo", (ART.RIM_RIGHT, ART.RIM_Y), 0.07),
+        net_side("RedeFrente", ART.RIM_LEFT, 1),
+        net_side("RedeFundo", ART.RIM_RIGHT, -1),
         box("Cesta", (rim_mid, ART.RIM_Y - 0.42), (0.5, 0.2), trigger=True,
             extra=[{"type": "GameBasquete_GoalAro", "BordaFrente": "AroFrente", "BordaFundo": "AroFundo"}]),
         box("Limites", (1, 4), (22, 18), trigger=True, extra=[{"type": "Sc_LimitesDeMorte"}]),

@@ -1,7 +1,8 @@
 // The real basketball courts, thrown at through the pointer: the dots show
 // where the ball flies, a ball the dots put through the hoop is a basket, a
-// missed ball soon makes way for the next, and a press while no ball is ready
-// shows that one is coming.
+// ball flying in under the rim bounces off the net's side, a missed ball soon
+// makes way for the next, and a press while no ball is ready shows that one is
+// coming.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -99,11 +100,43 @@ class CourtTest : public testsupport::GameSceneTest {
     }
     return false;
   }
+  // Every pull on a grid (down from `lowest`) whose dots `fit`: found by
+  // moving a held press over the grid and reading the dots; the press is then
+  // let go and the next ball awaited.
+  template <class Fit>
+  std::vector<Vec2> PullsWhoseDots(Fit fit, float lowest) {
+    std::vector<Vec2> found;
+    Aim({1.0f, lowest});
+    for (float x = 1.0f; x <= 2.6f; x += 0.1f)
+      for (float y = lowest; y <= 2.6f; y += 0.1f) {
+        Frame(Hand() + Vec2{0, -1} - Vec2{x, y}, true);
+        if (fit(Dots())) found.push_back({x, y});
+      }
+    Release(found.empty() ? Vec2{} : found.back());
+    EXPECT_TRUE(Ready());
+    return found;
+  }
+  // The net hangs from the rim; its side walls' middles are halfway down it.
+  float NetBottom() { return 2 * At("RedeFrente").y - At("AroFrente").y; }
+  // Whether the dots reach the net's front from the side, under the rim, at
+  // a height where the ball clears the rim and meets the net.
+  bool DotsMeetTheNetsSide(const std::vector<Vec2>& dots) {
+    const Vec2 front = At("AroFrente");
+    for (std::size_t i = 1; i < dots.size(); ++i) {
+      const Vec2 a = dots[i - 1], b = dots[i];
+      if (!(a.x < front.x && b.x >= front.x)) continue;
+      const float y = a.y + (b.y - a.y) * (front.x - a.x) / (b.x - a.x);
+      return y < front.y - kBallRadius && y > NetBottom();
+    }
+    return false;
+  }
 };
 
 TEST_F(CourtTest, TheBallFliesWhereTheDotsShowUpToTheHoop) {
-  // Short, long, flat and steep pulls on each court.
-  const Vec2 pulls[] = {{0.9f, 0.9f}, {1.6f, 1.4f}, {2.2f, 0.8f}, {0.8f, 2.2f}, {2.4f, 2.0f}};
+  // Short, long, flat and steep pulls on each court, and one that flies into
+  // the net's side under the rim on the first.
+  const Vec2 pulls[] = {{0.9f, 0.9f}, {1.6f, 1.4f}, {2.2f, 0.8f},
+                        {0.8f, 2.2f}, {2.4f, 2.0f}, {2.0f, 1.6f}};
   for (int level = 1; level <= 3; ++level) {
     Court(level);
     for (const Vec2 pull : pulls) {
@@ -129,17 +162,9 @@ TEST_F(CourtTest, TheBallFliesWhereTheDotsShowUpToTheHoop) {
 
 TEST_F(CourtTest, ABallTheDotsPutThroughTheHoopIsABasket) {
   Court(1);
-  // Every pull on a grid whose dots go in, the ones that graze the rim too:
-  // found by moving a held press over the grid and reading the dots.
-  std::vector<Vec2> goIn;
-  Aim({1.0f, 0.8f});
-  for (float x = 1.0f; x <= 2.6f; x += 0.1f)
-    for (float y = 0.8f; y <= 2.6f; y += 0.1f) {
-      Frame(Hand() + Vec2{0, -1} - Vec2{x, y}, true);
-      if (DotsGoIn(Dots())) goIn.push_back({x, y});
-    }
-  Release(goIn.empty() ? Vec2{} : goIn.back());
-  ASSERT_TRUE(Ready());
+  // Every pull on a grid whose dots go in, the ones that graze the rim too.
+  const std::vector<Vec2> goIn =
+      PullsWhoseDots([&](const std::vector<Vec2>& dots) { return DotsGoIn(dots); }, 0.8f);
   ASSERT_GE(goIn.size(), 3u);
   Court(1);
   for (const Vec2 pull : goIn) {
@@ -154,6 +179,35 @@ TEST_F(CourtTest, ABallTheDotsPutThroughTheHoopIsABasket) {
       Court(1);
     else
       ASSERT_TRUE(Ready());
+  }
+}
+
+TEST_F(CourtTest, ABallFlyingInUnderTheRimBouncesOffTheNetsSide) {
+  Court(1);
+  // The pulls whose dots fly into the net's side under the rim (flatter ones
+  // than a basket's among them).
+  const std::vector<Vec2> sideways = PullsWhoseDots(
+      [&](const std::vector<Vec2>& dots) { return DotsMeetTheNetsSide(dots); }, 0.4f);
+  ASSERT_GE(sideways.size(), 3u);
+  const Vec2 front = At("AroFrente"), back = At("AroFundo");
+  const float bottom = NetBottom();
+  for (const Vec2 pull : {sideways.front(), sideways[sideways.size() / 2], sideways.back()}) {
+    SCOPED_TRACE(testing::Message() << "pull " << pull.x << "," << pull.y);
+    Aim(pull);
+    Release(pull);
+    ASSERT_TRUE(Until([&] { return bool(shooter().BallInScene); }));
+    bool inTheNet = false;
+    float lastX = 0;
+    for (float t = 0; t < 8 && shooter().BallInScene; t += kStep) {
+      const engine::Vec3 p = shooter().BallInScene.Get()->transform().position();
+      inTheNet |= p.x > front.x && p.x < back.x && p.y < front.y && p.y > bottom;
+      lastX = p.x;
+      Frame(std::nullopt, false);
+    }
+    EXPECT_FALSE(inTheNet) << "the ball went into the net from its side";
+    EXPECT_LT(lastX, front.x) << "the ball comes down in front of the net";
+    EXPECT_EQ(Baskets(), 0);
+    ASSERT_TRUE(Ready());
   }
 }
 
