@@ -175,10 +175,18 @@ TEST_F(CourtTest, ABallTheDotsPutThroughTheHoopIsABasket) {
     Release(pull);
     EXPECT_TRUE(Until([&] { return Baskets() == before + 1; }, 4));
     // Two baskets win level 1: play on in a fresh level.
-    if (Baskets() >= 2)
+    if (Baskets() >= 2) {
       Court(1);
-    else
-      ASSERT_TRUE(Ready());
+      continue;
+    }
+    // The net lets the ball fall on out of its bottom.
+    EXPECT_TRUE(Until(
+        [&] {
+          return !shooter().BallInScene ||
+                 shooter().BallInScene.Get()->transform().position().y < NetBottom() - kBallRadius;
+        },
+        1.5f));
+    ASSERT_TRUE(Ready());
   }
 }
 
