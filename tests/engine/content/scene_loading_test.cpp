@@ -246,7 +246,9 @@ TEST_F(SceneLoadingTest, ANumberBeyondItsDeclaredRangeIsClampedAndBeyondItsTypeR
     Write("Levels/L.json", std::string(R"({"type": "Level", "goal": )") + c.goal + "}");
     std::shared_ptr<Level> level = Resources::Load<Level>("Levels/L");
     ASSERT_EQ(level != nullptr, c.read.has_value());
-    if (level) EXPECT_EQ(level->goal, *c.read);
+    if (level) {
+      EXPECT_EQ(level->goal, *c.read);
+    }
     EXPECT_TRUE(Log::Contains(c.message));
   }
 }
