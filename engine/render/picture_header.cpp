@@ -187,6 +187,14 @@ std::string_view ElementAround(std::string_view bytes, std::size_t at) {
 std::optional<double> MostDashes(std::string_view bytes) {
   double most = 0;
   std::size_t budget = 16 * bytes.size() + (1 << 20);
+  // A damaged file's tags may not close where they seem to, so the rasteriser
+  // can put a dash on a line whose numbers lie outside the element read here:
+  // a rectangle's four sides as long as the file's largest number bound that.
+  double largest = 0;
+  EachNumber(bytes, [&largest](double v) {
+    largest = std::max(largest, v);
+    return std::isfinite(largest);
+  });
   static constexpr std::string_view kDashes = "stroke-dasharray";
   for (std::size_t at = bytes.find(kDashes); at != std::string_view::npos;
        at = bytes.find(kDashes, at + kDashes.size())) {
@@ -210,7 +218,7 @@ std::optional<double> MostDashes(std::string_view bytes) {
       length += v;
       return std::isfinite(length);
     });
-    most = std::max(most, length / period);
+    most = std::max({most, length / period, 4 * largest / period});
     if (!(most <= kMaxPictureDashes)) break;
   }
   return most;

@@ -153,6 +153,10 @@ TEST(PictureHeaderTest, DashedLinesCutIntoTooManyDashesAreRefused) {
        true},
       {"a dashed group's long line",
        dashed(R"(<g stroke-dasharray="2 2"><line x2="400"/><line x2="9e6"/></g>)"), true},
+      {"a huge rectangle whose tag a damaged file left open",
+       dashed(R"(<rect width=")" + std::string(90, '3') +
+              R"(" height="5" f<svg"none" stroke="#000" stroke-dasharray="16 12"/>)"),
+       true},
       {"a style sheet's dashes",
        dashed(R"(<style>rect { stroke-dasharray: 1 1 }</style><rect width="9e6" height="1"/>)"),
        true},
