@@ -177,6 +177,14 @@ std::string_view ElementAround(std::string_view bytes, std::size_t at) {
   return bytes.substr(open, pos - open);
 }
 
+// A dash array as written by hand or by a drawing program: lengths (with a
+// unit or a percent), commas and spaces, or a word such as "none".
+bool PlainDashList(std::string_view value) {
+  while (!value.empty() && IsSpace(value.back())) value.remove_suffix(1);
+  if (value == "none" || value == "inherit") return true;
+  return value.find_first_not_of("0123456789.eE+-, \t\r\npxtmcin%") == std::string_view::npos;
+}
+
 // The most dashes one dashed element would be cut into: the rasteriser cuts
 // a dashed line dash by dash, so a long line under a short dash took it
 // minutes (a line longer than float range, for ever). An element's lines are
@@ -202,13 +210,16 @@ std::optional<double> MostDashes(std::string_view bytes) {
     while (from < bytes.size() && (IsSpace(bytes[from]) || bytes[from] == '=' ||
                                    bytes[from] == ':' || bytes[from] == '"' || bytes[from] == '\''))
       ++from;
-    std::size_t to = bytes.find_first_of("\"';<>", from);
+    std::size_t to = bytes.find_first_of("\"';<>}", from);
+    std::string_view value = bytes.substr(from, to == std::string_view::npos ? to : to - from);
+    // A value that is not a plain list of lengths may be read otherwise by
+    // the rasteriser (a damaged attribute taking the next one's value).
+    if (!PlainDashList(value)) return std::nullopt;
     double period = 0;
-    EachNumber(bytes.substr(from, to == std::string_view::npos ? to : to - from),
-               [&period](double v) {
-                 period += v;
-                 return true;
-               });
+    EachNumber(value, [&period](double v) {
+      period += v;
+      return true;
+    });
     if (!(period > 0)) continue;  // no dashes: the line is drawn whole
     std::string_view element = ElementAround(bytes, at);
     if (element.size() > budget) return std::nullopt;
@@ -272,7 +283,9 @@ std::optional<std::string> PictureHeaderProblem(std::string_view bytes, bool isS
            whole(kMaxPicturePixels) + " in all a picture may have";
   if (isSvg) {
     std::optional<double> dashes = MostDashes(bytes);
-    if (!dashes) return "its dashed lines are nested too deep to measure";
+    if (!dashes)
+      return "its dashed lines cannot be measured (dashed groups nested too deep, or a dash "
+             "list that is not a plain list of lengths)";
     if (!(*dashes <= kMaxPictureDashes))
       return "a dashed line in it would be cut into " + whole(*dashes) + " dashes, more than the " +
              whole(kMaxPictureDashes) + " a line may have";

@@ -157,6 +157,8 @@ TEST(PictureHeaderTest, DashedLinesCutIntoTooManyDashesAreRefused) {
        dashed(R"(<rect width=")" + std::string(90, '3') +
               R"(" height="5" f<svg"none" stroke="#000" stroke-dasharray="16 12"/>)"),
        true},
+      {"a dash list that is not one", dashed(R"(<rect width="9" stroke-dasharray=th="800"/>)"),
+       true},
       {"a style sheet's dashes",
        dashed(R"(<style>rect { stroke-dasharray: 1 1 }</style><rect width="9e6" height="1"/>)"),
        true},
@@ -167,7 +169,8 @@ TEST(PictureHeaderTest, DashedLinesCutIntoTooManyDashesAreRefused) {
     std::shared_ptr<Picture> picture = Picture::FromBytes(c.bytes, "pictures/dashes");
     EXPECT_EQ(picture == nullptr, c.refused);
     if (c.refused) {
-      EXPECT_TRUE(Log::Contains("dashes, more than the 20000 a line may have"));
+      EXPECT_TRUE(Log::Contains("dashes, more than the 20000 a line may have") ||
+                  Log::Contains("not a plain list of lengths"));
     }
   }
 }
