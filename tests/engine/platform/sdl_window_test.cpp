@@ -49,6 +49,18 @@ class SdlWindowTest : public testsupport::RuntimeTest {
     spot.transform().SetRect({{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {80, 60}, {0, 0}});
     return {paper.AddComponent<Image>(), spot.AddComponent<Image>()};
   }
+  using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
+  // What the window showed last is what a whole frame draws now (shown is
+  // refilled by the service's before-present reader).
+  static void ExpectShownAsAWholeFrameDraws(RenderService& service, Surface& shown) {
+    Surface changed = std::move(shown);
+    service.RenderFrame();
+    ASSERT_TRUE(changed && shown);
+    EXPECT_EQ(std::memcmp(changed->pixels, shown->pixels,
+                          static_cast<std::size_t>(changed->h) * changed->pitch),
+              0)
+        << "the window shows what a whole frame draws";
+  }
   std::unique_ptr<SdlWindow> window_;
 };
 
@@ -131,7 +143,6 @@ TEST_F(SdlWindowTest, DrawsPicturesAndMasksAsTheOffscreenRendererDoes) {
 
 TEST_F(SdlWindowTest, ASmallChangeIsDrawnIntoTheKeptFrameAndShownWhole) {
   RenderService& service = rt().AddService(window_->CreateRenderService());
-  using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
   Surface shown(nullptr, SDL_FreeSurface);
   auto connection = service.beforePresent.Connect([&] { shown.reset(service.ReadDrawnPixels()); });
   auto [paper, image] = MakePaperAndSpot();
@@ -143,19 +154,12 @@ TEST_F(SdlWindowTest, ASmallChangeIsDrawnIntoTheKeptFrameAndShownWhole) {
   Frames(1);
   ASSERT_EQ(service.framesDrawn(), 2u);
   EXPECT_LT(service.lastFrameBox().area() * 10, int64_t{1280} * 720) << "only around the spot";
-  Surface changed = std::move(shown);
-  service.RenderFrame();
-  ASSERT_TRUE(changed && shown);
-  EXPECT_EQ(std::memcmp(changed->pixels, shown->pixels,
-                        static_cast<std::size_t>(changed->h) * changed->pitch),
-            0)
-      << "the window shows what a whole frame draws";
+  ExpectShownAsAWholeFrameDraws(service, shown);
   service.beforePresent.Disconnect(connection);
 }
 
 TEST_F(SdlWindowTest, WholeFramesInARowSkipTheKeptFrameAndSmallChangesStillMatch) {
   RenderService& service = rt().AddService(window_->CreateRenderService());
-  using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
   Surface shown(nullptr, SDL_FreeSurface);
   auto connection = service.beforePresent.Connect([&] { shown.reset(service.ReadDrawnPixels()); });
   auto [paperImage, spotImage] = MakePaperAndSpot();
@@ -177,13 +181,7 @@ TEST_F(SdlWindowTest, WholeFramesInARowSkipTheKeptFrameAndSmallChangesStillMatch
     Frames(1);
   }
   EXPECT_LT(service.lastFrameBox().area() * 10, int64_t{1280} * 720);
-  Surface changed = std::move(shown);
-  service.RenderFrame();
-  ASSERT_TRUE(changed && shown);
-  EXPECT_EQ(std::memcmp(changed->pixels, shown->pixels,
-                        static_cast<std::size_t>(changed->h) * changed->pitch),
-            0)
-      << "the window shows what a whole frame draws";
+  ExpectShownAsAWholeFrameDraws(service, shown);
   service.beforePresent.Disconnect(connection);
 }
 
