@@ -21,6 +21,7 @@ Runtime::Runtime()
     : activeScene_(std::make_unique<Scene>("Untitled", -1)),
       persistentScene_(std::make_unique<Scene>("KeptAcrossLoads", -1)) {
   current = this;
+  Transform::NoteStepMovesIn(&stepMoves_);
   RunReset::RunAll();
 }
 
@@ -30,7 +31,10 @@ Runtime::~Runtime() {
   deadObjects_.clear();
   deadComponents_.clear();
   services_.clear();
-  if (current == this) current = nullptr;
+  if (current == this) {
+    current = nullptr;
+    Transform::NoteStepMovesIn(nullptr);
+  }
 }
 
 Runtime& Runtime::Current() {
@@ -97,8 +101,10 @@ void Runtime::RunStarts() {
 void Runtime::RunFixedSteps() {
   while (time_.TakeFixedStep()) {
     time_.SetInFixedStep(true);
+    stepMoves_.BeginStep();
     RunCallbacks(&Component::OnPhysicsStep);
     for (RuntimeService* s : ServicesSnapshot()) s->PhysicsStep(time_.fixedDeltaTime());
+    stepMoves_.EndStep();
     time_.SetInFixedStep(false);
   }
 }
@@ -184,6 +190,7 @@ bool Runtime::ApplyPendingLoad() {
     return false;
   }
   UnloadScene(*activeScene_);
+  stepMoves_.Clear();
   deadComponents_.clear();
   deadObjects_.clear();
   activeScene_ = std::make_unique<Scene>(name, source_->IndexOf(name));

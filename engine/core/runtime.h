@@ -12,6 +12,7 @@
 #include "engine/core/routine_scheduler.h"
 #include "engine/core/scene.h"
 #include "engine/core/signal.h"
+#include "engine/core/step_moves.h"
 #include "engine/core/time_state.h"
 
 namespace engine {
@@ -50,6 +51,8 @@ class Runtime {
   [[nodiscard]] static bool Exists();
 
   [[nodiscard]] TimeState& time() { return time_; }
+  /// What the last fixed step moved, for frames drawn between steps.
+  [[nodiscard]] StepMoves& stepMoves() { return stepMoves_; }
   [[nodiscard]] RoutineScheduler& routines() { return routines_; }
 
   // --- Frames -------------------------------------------------------------
@@ -154,6 +157,7 @@ class Runtime {
   void SetSceneOfTree(SceneObject& object, Scene* scene);
 
   TimeState time_;
+  StepMoves stepMoves_;
   RoutineScheduler routines_;
   std::unique_ptr<SceneSource> source_;
   std::unique_ptr<Scene> activeScene_;

@@ -45,6 +45,11 @@ class TimeState {
     return true;
   }
   void SetInFixedStep(bool inside) { inFixedStep_ = inside; }
+  /// How far scaled time has gone from the last fixed step towards the next
+  /// (0-1): where a frame between two steps falls.
+  [[nodiscard]] float stepFraction() const {
+    return static_cast<float>(fixedAccumulator_ / fixedDeltaTime_);
+  }
 
  private:
   float timeScale_ = 1;

@@ -4,6 +4,7 @@
 
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/step_moves.h"
 
 namespace engine {
 
@@ -56,6 +57,17 @@ Transform* Transform::Find(std::string_view path) const {
   return found ? &found->transform() : nullptr;
 }
 
+Transform::Transform(SceneObject& owner) : owner_(owner) {
+  // Made inside a step: its first placement is not a move to show part-way.
+  if (stepMoves_) notedStep_ = stepMoves_->step();
+}
+
+void Transform::NoteStepMove() {
+  if (!stepMoves_ || !stepMoves_->inStep() || notedStep_ == stepMoves_->step()) return;
+  notedStep_ = stepMoves_->step();
+  stepMoves_->Note(*this);
+}
+
 void Transform::SetParent(Transform* newParent, bool keepWorldPlacement) {
   if (newParent == parent()) return;
   Placement world = LocalToWorld();
@@ -103,6 +115,7 @@ void Transform::SetLocalPosition(Vec3 p) {
     localPosition_.z = p.z;
   } else {
     if (p == localPosition_) return;
+    NoteStepMove();
     localPosition_ = p;
   }
   MarkChanged();
@@ -181,6 +194,7 @@ void Transform::RefreshCache() const {
 
 void Transform::SetLocalEulerAngles(Vec3 e) {
   if (e == localEuler_) return;
+  NoteStepMove();
   localEuler_ = e;
   MarkChanged();
 }
@@ -242,6 +256,7 @@ void Transform::SetRotationZ(float worldDegrees) {
   const Transform* p = parent();
   float local = worldDegrees - (p ? p->rotationZ() : 0.0f);
   if (local == localEuler_.z) return;
+  NoteStepMove();
   localEuler_.z = local;
   MarkChanged();
 }

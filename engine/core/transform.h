@@ -12,6 +12,7 @@
 namespace engine {
 
 class SceneObject;
+class StepMoves;
 
 /// 2D affine placement (rotation about z) plus a depth offset.
 struct Placement {
@@ -37,7 +38,7 @@ struct RectData {
 
 class Transform {
  public:
-  explicit Transform(SceneObject& owner) : owner_(owner) {}
+  explicit Transform(SceneObject& owner);
   Transform(const Transform&) = delete;
   Transform& operator=(const Transform&) = delete;
 
@@ -122,6 +123,8 @@ class Transform {
   /// when something moved.
   [[nodiscard]] static uint64_t ChangeCount() { return changeCount_; }
   static void MarkChanged() { ++changeCount_; }
+  /// Where changes made inside a fixed step are noted (null: nowhere).
+  static void NoteStepMovesIn(StepMoves* moves) { stepMoves_ = moves; }
 
  private:
   SceneObject& owner_;
@@ -130,6 +133,10 @@ class Transform {
   Vec3 localScale_{1, 1, 1};
   std::optional<RectData> rect_;
   static inline uint64_t changeCount_ = 0;
+  static inline StepMoves* stepMoves_ = nullptr;
+  // The step this node's values before it were noted in.
+  uint64_t notedStep_ = 0;
+  void NoteStepMove();
   // Layout cache, valid while changeCount_ equals the stamp (nothing moved).
   mutable uint64_t cacheStamp_ = ~uint64_t{0};
   mutable Placement worldCache_;

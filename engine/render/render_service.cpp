@@ -395,13 +395,26 @@ void RenderService::Render() {
   const bool deferring = textures_->defersRasters();
   textures_->AdoptPrepared(deferring ? kLeftOutUploadsPerFrame : kPreparedUploadsPerFrame);
   if (textures_->TakeDeferredArrived()) forceRedraw_ = true;
-  if (!offscreen()) DrawChanges();
+  if (!offscreen()) {
+    // A window shows what moved in the last step part of the way, by the
+    // time passed since it, so motion keeps the display's pace.
+    StepMoves* moves = Runtime::Exists() ? &Runtime::Current().stepMoves() : nullptr;
+    if (moves) moves->ShowBetween(Runtime::Current().time().stepFraction(), JumpDistance());
+    DrawChanges();
+    if (moves) moves->PutBack();
+  }
   // Pictures are rasterised while drawing again once the scene's are all in
   // (or after a while, whatever keeps one out).
   constexpr uint64_t kMostDeferringFrames = 90;
   const uint64_t now = Runtime::Exists() ? Runtime::Current().time().frameCount() : 0;
   if (deferring && (!textures_->AwaitsDeferred() || now - sceneStarted_ > kMostDeferringFrames))
     textures_->SetDefersRasters(false);
+}
+
+float RenderService::JumpDistance() const {
+  // Further than an eighth of the view's height in one step is a placement.
+  const Camera* camera = Camera::main();
+  return camera ? camera->ViewHalfHeight(screenSize_) / 4 : 0.0f;
 }
 
 SDL_Surface* RenderService::CaptureSurface() {

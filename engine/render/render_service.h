@@ -125,6 +125,8 @@ class RenderService : public RuntimeService {
   struct Kept;
   void BuildPlan();
   [[nodiscard]] bool PlanChanged() const;
+  /// How far an object may go in one fixed step and still be shown moving.
+  [[nodiscard]] float JumpDistance() const;
   // The box to draw again for the changes since the kept frame; nothing when
   // the whole frame must be drawn.
   [[nodiscard]] std::optional<ScreenBox> FindDamage();

@@ -33,7 +33,10 @@ void _Parallax::OnStart() {
   Lenght = PictureWidth(*this);
 }
 
-void _Parallax::OnFrame() {
+// In the fixed step, as the camera follows there: a frame between two steps
+// then shows the layer and the camera part-way alike, and the layer holds
+// still against the view.
+void _Parallax::OnPhysicsStep() {
   const engine::SceneObject* cam = Cam.Get();
   if (!cam) return;
   const float camX = cam->transform().position().x;

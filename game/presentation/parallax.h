@@ -15,7 +15,7 @@ class _Parallax : public engine::Component {
   static void Describe(engine::ComponentType<_Parallax>& type);
 
   void OnStart() override;
-  void OnFrame() override;
+  void OnPhysicsStep() override;
 
  private:
   // The picture's width in world units.

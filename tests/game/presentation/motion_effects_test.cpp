@@ -185,16 +185,18 @@ TEST_F(MotionTest, TutorialHandBobsFromItsStartEveryThreeQuartersOfASecond) {
 }
 
 TEST_F(MotionTest, ParallaxFollowsTheCameraByAFractionAndWrapsByTwoWidths) {
+  // It follows in the fixed step, where the camera follows its target.
+  auto step = [this] { rt().Frame(engine::TimeState::kFixedStep); };
   Place(R"({"name": "Main Camera", "transform": {"position": [30, 0, -10]},
              "components": [{"type": "Camera"}]},
            {"name": "Montanhas", "transform": {"position": [0, 2, 1]}, "components": [
              {"type": "SpriteRenderer"}, {"type": "_Parallax", "ParallaxSpeed": 0.5}]})",
         TenUnitsWide);
-  Frames(1);
+  step();
   EXPECT_EQ(At("Montanhas"), (Vec3{15, 2, 1}));
-  Frames(1);
+  step();
   EXPECT_EQ(At("Montanhas"), (Vec3{35, 2, 1})) << "15 > 0 + 10: the base moved to 20";
-  Frames(1);
+  step();
   EXPECT_EQ(At("Montanhas").x, 35.0f) << "temp 15 is back inside 20 +- 10";
 }
 
