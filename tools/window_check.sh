@@ -9,7 +9,7 @@
 # few seconds (swipes, throws and taps as a child would) beside the bare
 # drawing floor (bench/window_floor), and each is measured against the speed
 # targets below: frames shown a second, the 95th-percentile gap between
-# frames, CPU per frame and per screen of pixels filled (against the floor's),
+# frames, CPU per frame (against the floor's for as many screens filled),
 # screens filled a frame, thread wake-ups a second and resident memory. The
 # machine's load is reported with them: on a busy machine compare with the
 # floor's own figures of the same run. Figures and kept frames go to a folder
@@ -250,8 +250,15 @@ play() {
 games_check() {
   load="$(cut -d' ' -f1-3 /proc/loadavg)"
   : >"$OUT/pace.txt"
+  # The floor twice, filling one screen a frame and eight: what a frame costs
+  # it whatever it fills (presenting, the rasteriser's set-up) and what each
+  # screen filled adds, so a game is compared with the floor's cost for as
+  # many screens as it fills.
+  STORYBOOK_WINDOW_TRACE="$OUT/pace-floor1.txt" "$FLOOR" --seconds "$((PLAY_SECONDS + 2))" \
+    --quads 1 >"$OUT/floor.log" 2>&1 || true
+  pace_figures "$OUT/pace-floor1.txt" floor1 >>"$OUT/pace.txt"
   STORYBOOK_WINDOW_TRACE="$OUT/pace-floor.txt" "$FLOOR" --seconds "$((PLAY_SECONDS + 2))" \
-    >"$OUT/floor.log" 2>&1 || true
+    >>"$OUT/floor.log" 2>&1 || true
   pace_figures "$OUT/pace-floor.txt" floor >>"$OUT/pace.txt"
   for scene in $SCENES; do
     rm -rf "$OUT/game-data"
@@ -267,24 +274,31 @@ games_check() {
   load="$load, after: $(cut -d' ' -f1-3 /proc/loadavg)"
   awk -v load="$load" -v fps="$TARGET_FPS" -v gap="$TARGET_GAP_MS" -v screens="$TARGET_SCREENS" \
     -v perScreen="$TARGET_PER_SCREEN" -v wakes="$TARGET_WAKE_UPS" -v memory="$TARGET_MEMORY_MIB" '
-    $1 == "floor" { floorScreen = $6; floorMiB = $9 }
+    $1 == "floor1" { oneCpu = $4; oneScreens = $5 }
+    $1 == "floor" {
+      floorMiB = $9
+      perScreenCpu = $5 > oneScreens ? ($4 - oneCpu) / ($5 - oneScreens) : $4 / $5
+      frameCpu = oneCpu - perScreenCpu * oneScreens
+      if (frameCpu < 0) frameCpu = 0
+    }
     $2 == "none" { printf "%-17s no frames shown\n  MISS: frames\n", $1; missed++; next }
     # Nothing moved: every frame answered a tap, and the app rested between.
     $2 == "rest" { printf "%-17s at rest between taps (%d frames, one a tap)\n", $1, $3; next }
     {
-      printf "%-17s %5.1f fps  p95 gap %5.1f ms  CPU %5.1f ms/frame  %4.2f screens  %5.2f ms/screen  %3d calls  %5d wake-ups/s  %4d MiB\n", $1, $2, $3, $4, $5, $6, $7, $8, $9
-      if ($1 == "floor") next
+      floorCost = frameCpu + perScreenCpu * $5
+      printf "%-17s %5.1f fps  p95 gap %5.1f ms  CPU %5.1f ms/frame  %4.2f screens  %5.2f ms/screen  %4.2fx floor  %3d calls  %5d wake-ups/s  %4d MiB\n", $1, $2, $3, $4, $5, $6, ($1 ~ /^floor/ ? 1 : $4 / floorCost), $7, $8, $9
+      if ($1 ~ /^floor/) next
       miss = ""
       if ($2 < fps) miss = miss " fps"
       if ($3 > gap) miss = miss " gap"
       if ($5 > screens) miss = miss " screens"
-      if ($6 > perScreen * floorScreen) miss = miss " cost-per-screen"
+      if ($4 > perScreen * floorCost) miss = miss " cost-per-screen"
       if ($8 > wakes) miss = miss " wake-ups"
       if ($9 > floorMiB + memory) miss = miss " memory"
       if (miss != "") { printf "  MISS:%s\n", miss; missed++ }
     }
     END {
-      printf "targets: >= %d fps, p95 gap <= %d ms, <= %.1f screens, <= %.1fx the floor per screen, <= %d wake-ups/s, <= floor + %d MiB; load %s\n", fps, gap, screens, perScreen, wakes, memory, load
+      printf "targets: >= %d fps, p95 gap <= %d ms, <= %.1f screens, CPU <= %.1fx the floor for as many screens, <= %d wake-ups/s, <= floor + %d MiB; load %s\n", fps, gap, screens, perScreen, wakes, memory, load
       exit missed ? 1 : 0
     }' "$OUT/pace.txt" >"$OUT/pace-figures.txt" && paced=0 || paced=1
   cat "$OUT/pace-figures.txt"

@@ -312,10 +312,12 @@ void RenderService::DrawPlan(const ScreenBox* damage) {
 void RenderService::Draw(const ScreenBox* damage, bool present, bool straight) {
   straight = straight && present && target_ && !offscreen();
   if (renderer_) DrawInto(straight ? nullptr : target_);
-  if (upright())
+  if (upright()) {
     DrawUpright();
-  else
+  } else {
     DrawPlan(damage);
+    if (!damage) lastWholeFill_ = lastCost_.screensFilled;
+  }
   if (present) Present();
   ++framesDrawn_;
   lastWhole_ = !damage || upright();
@@ -374,6 +376,7 @@ bool RenderService::DrawChanges() {
     KeepDrawn();
     return false;
   }
+  if (damage && !SmallRedrawPays(*damage)) damage.reset();
   if (damage && !keptCurrent_) {
     // A small change after frames drawn straight to the window: a whole
     // frame into the kept frame, so the next small ones can be drawn alone.
@@ -385,6 +388,18 @@ bool RenderService::DrawChanges() {
   // is drawn again when the changes become small.
   Draw(damage ? &*damage : nullptr, true, !damage && lastWhole_);
   return true;
+}
+
+bool RenderService::SmallRedrawPays(const ScreenBox& damage) const {
+  // A GL renderer shows a small redraw by copying the whole kept frame, and
+  // switching from drawing into it to the window costs a round of the
+  // rasteriser's threads, worth about a quarter of a screen. Where a whole
+  // frame fills little more (a game whose covers hide most of what is under
+  // them), the whole frame is drawn.
+  if (!wholeWhenAsCheap_ || !hidesCoveredFill_ || lastWholeFill_ <= 0) return true;
+  constexpr double kSwitchScreens = 0.25;
+  const double screen = static_cast<double>(screenSize_.x) * screenSize_.y;
+  return static_cast<double>(damage.area()) / screen + 1.0 + kSwitchScreens < lastWholeFill_;
 }
 
 void RenderService::Render() {
@@ -402,6 +417,7 @@ void RenderService::Render() {
     if (moves) moves->ShowBetween(Runtime::Current().time().stepFraction(), JumpDistance());
     DrawChanges();
     if (moves) moves->PutBack();
+    if (textures_->TakeStandInForPassingSize()) forceRedraw_ = true;
   }
   // Pictures are rasterised while drawing again once the scene's are all in
   // (or after a while, whatever keeps one out).

@@ -68,6 +68,10 @@ class RenderService : public RuntimeService {
   /// they are given; SDL's software renderer, drawing screenshots, draws all.
   [[nodiscard]] bool hidesCoveredFill() const { return hidesCoveredFill_; }
   void SetHidesCoveredFill(bool on) { hidesCoveredFill_ = on; }
+  /// Whether a small change is drawn as a whole frame where that fills
+  /// little more than drawing it alone (on by default; it acts where
+  /// covered fill is left out, the GL renderers).
+  void SetWholeWhenAsCheap(bool on) { wholeWhenAsCheap_ = on; }
 
   /// Asks for a full redraw on the next frame (the window's contents were lost).
   void RequestRedraw() { forceRedraw_ = true; }
@@ -127,6 +131,9 @@ class RenderService : public RuntimeService {
   [[nodiscard]] bool PlanChanged() const;
   /// How far an object may go in one fixed step and still be shown moving.
   [[nodiscard]] float JumpDistance() const;
+  /// Whether drawing only this box (and copying the kept frame to the
+  /// window) fills less than a whole frame.
+  [[nodiscard]] bool SmallRedrawPays(const ScreenBox& damage) const;
   // The box to draw again for the changes since the kept frame; nothing when
   // the whole frame must be drawn.
   [[nodiscard]] std::optional<ScreenBox> FindDamage();
@@ -155,7 +162,9 @@ class RenderService : public RuntimeService {
   // The kept frame shows the last frame drawn (not so after a frame drawn
   // straight to the window).
   bool keptCurrent_ = false;
-  bool lastWhole_ = false;  // the last frame drawn was drawn whole
+  bool lastWhole_ = false;    // the last frame drawn was drawn whole
+  double lastWholeFill_ = 0;  // screens the last whole frame filled (no copy)
+  bool wholeWhenAsCheap_ = true;
   bool ownsRenderer_ = false;
   Vec2 screenSize_;
   std::unique_ptr<TextureCache> textures_;

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/runtime.h"
@@ -190,6 +191,8 @@ SDL_Texture* TextureCache::Upload(const std::shared_ptr<Picture>& picture, Key k
   std::size_t size = BytesOf(held.width, held.height);
   MakeRoom(size);
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, part ? part : surface);
+    fprintf(stderr, "TEX %s %dx%d (%dx%d)\n", picture->path().c_str(), held.width, held.height,
+            surface->w, surface->h);
   if (part) SDL_FreeSurface(part);
   auto info = std::make_unique<TextureInfo>();
   if (!texture) {
@@ -288,7 +291,13 @@ SDL_Texture* TextureCache::Get(const std::shared_ptr<Picture>& picture, int draw
   }
   if (standsIn_ && picture->isVector() && RasterWorker::ThreadsUsed()) {
     if (SDL_Texture* standIn = HeldAtAnotherSize(plan->key)) {
-      Defer(picture, *plan);
+      // A size asked for in one frame only (a panel growing, a picture
+      // pulsing) is drawn from what is held: a raster of its own would come
+      // when the size has gone. It is made once the size holds for a frame.
+      if (SizeHeld(plan->key))
+        Defer(picture, *plan);
+      else
+        standInForPassingSize_ = true;
       return standIn;
     }
   }
@@ -322,6 +331,24 @@ void TextureCache::Defer(const std::shared_ptr<Picture>& picture, const Plan& pl
   if (!worker_) worker_ = std::make_unique<RasterWorker>();
   if (!worker_->Has(plan.key)) worker_->Submit(plan.key, picture, plan.width, plan.height);
   deferred_.insert(plan.key);
+}
+
+bool TextureCache::SizeHeld(const Key& key) {
+  const uint64_t now = Now();
+  SizeAsked& asked = sizesAsked_[key];
+  // Asked again in the same frame (measured, then drawn): the same answer.
+  if (!asked.seen || asked.frame != now) {
+    asked.held = asked.seen && asked.frame + 1 == now;
+    asked.frame = now;
+    asked.seen = true;
+  }
+  if (sizesAsked_.size() > 256)
+    std::erase_if(sizesAsked_, [now](const auto& entry) { return entry.second.frame + 1 < now; });
+  return asked.held;
+}
+
+bool TextureCache::TakeStandInForPassingSize() {
+  return std::exchange(standInForPassingSize_, false);
 }
 
 SDL_Texture* TextureCache::HeldAtAnotherSize(const Key& key) {

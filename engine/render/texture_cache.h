@@ -85,6 +85,9 @@ class TextureCache {
   /// SDL's software renderer, drawing screenshots, draws every size exactly.
   [[nodiscard]] bool standsInWhileResized() const { return standsIn_; }
   void SetStandsInWhileResized(bool on) { standsIn_ = on; }
+  /// A frame drew a stand-in for a size it alone asked for: the next frame
+  /// is drawn too, so a size that stays gets its own raster.
+  [[nodiscard]] bool TakeStandInForPassingSize();
 
   /// While on, a vector picture without a texture for its size is not
   /// rasterised while drawing: it is prepared on the worker and left out of
@@ -144,6 +147,9 @@ class TextureCache {
   // Queues a vector picture's raster for a frame that goes on without it
   // (or with a stand-in): the frame is drawn again when it is uploaded.
   void Defer(const std::shared_ptr<Picture>& picture, const Plan& plan);
+  // True when the key's size was asked for in the frame before this one (or
+  // earlier in this one) too; notes it asked now.
+  [[nodiscard]] bool SizeHeld(const Key& key);
   // The texture of the same picture held at the size nearest the key's.
   [[nodiscard]] SDL_Texture* HeldAtAnotherSize(const Key& key);
   [[nodiscard]] std::optional<Plan> PlanFor(const Picture& picture, int drawnWidth,
@@ -172,6 +178,13 @@ class TextureCache {
   bool defersRasters_ = false;
   bool standsIn_ = false;
   std::set<Key> deferred_;  // left out of a frame, not uploaded yet
+  struct SizeAsked {
+    uint64_t frame = 0;  // the frame the size was last missed in
+    bool held = false;   // and the frame before
+    bool seen = false;
+  };
+  std::map<Key, SizeAsked> sizesAsked_;
+  bool standInForPassingSize_ = false;
   bool deferredArrived_ = false;
 };
 

@@ -234,8 +234,9 @@ TEST_F(PartialRedrawTest, WhatOpaqueLayersHideIsLeftOutWithTheSamePixels) {
   EXPECT_LT(service().lastFrameCost().screensFilled, wholeFill - 0.5)
       << wholeFill << " -> " << service().lastFrameCost().screensFilled;
 
-  // Small changes over and under them, and a hill sinking, drawn alone,
-  // give the pixels of a whole frame.
+  // Small changes over and under them, and a hill sinking, drawn alone
+  // (whatever that saves here), give the pixels of a whole frame.
+  service().SetWholeWhenAsCheap(false);
   struct Case {
     const char* what;
     std::function<void()> change;
@@ -255,6 +256,37 @@ TEST_F(PartialRedrawTest, WhatOpaqueLayersHideIsLeftOutWithTheSamePixels) {
     c.change();
     ASSERT_TRUE(service().DrawChanges()) << c.what;
     EXPECT_LT(service().lastFrameBox().area() * 2, screenArea()) << c.what << ": drawn whole";
+    ExpectSameAsWholeFrame(c.what);
+  }
+}
+
+TEST_F(PartialRedrawTest, ASmallChangeIsDrawnWholeWhereAWholeFrameFillsLittleMore) {
+  // Drawn alone, a change costs its box and the copy of the kept frame to the
+  // window, and a switch of drawing target.
+  service().SetHidesCoveredFill(true);
+  struct Case {
+    const char* what;
+    std::function<void()> scene;
+    bool drawnAlone;
+  };
+  const Case cases[] = {
+      {"the paper and a few pictures: a whole frame fills about as much",
+       [&] { leaf_->SetActive(false); }, false},
+      {"three veils over everything: a whole frame fills four screens",
+       [&] {
+         leaf_->SetActive(true);
+         for (const char* name : {"Veil1", "Veil2", "Veil3"})
+           MakeFill(*leaf_->parent(), name, {1, 1, 1, 0.2f});
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    c.scene();
+    service().RenderFrame();
+    badge_->SetColor({0.9f, 0.2f, 0.3f, 0.5f + (c.drawnAlone ? 0.1f : 0.0f)});
+    ASSERT_TRUE(service().DrawChanges()) << c.what;
+    EXPECT_EQ(service().lastFrameBox().area() * 2 < screenArea(), c.drawnAlone)
+        << c.what << ": the whole frame filled " << service().lastFrameCost().screensFilled;
     ExpectSameAsWholeFrame(c.what);
   }
 }

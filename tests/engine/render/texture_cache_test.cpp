@@ -261,14 +261,21 @@ TEST_F(TextureCacheTest, AResizedPictureIsDrawnFromTheSizeHeldUntilTheWorkerMake
   Surface small = Capture();
   const uint64_t rasterised = cache().rasterisedWhileDrawing();
 
-  // Grown open: the small texture stands in, nothing is rasterised in the frame.
+  // Grown open: the small texture stands in, nothing is rasterised in the
+  // frame, nor made for a size that may be gone the next (a panel growing).
   node.transform().SetSizeDelta({960, 480});
   Surface grown = Capture();
   EXPECT_EQ(cache().rasterisedWhileDrawing(), rasterised);
   EXPECT_EQ(PixelAt(grown.get(), 60, 90), ToPixel(kRed)) << "drawn at its new size";
+  cache().FinishPrepared();
   EXPECT_FALSE(cache().Holds(image.sprite()->picture(), 240, 120));
 
-  // Once made, the next frame draws again with it.
+  // Still that size a frame later: made on the worker, and the next frame
+  // draws again with it.
+  rt().Frame(1.0 / 60);
+  service().RequestRedraw();
+  Capture();
+  EXPECT_EQ(cache().rasterisedWhileDrawing(), rasterised);
   cache().FinishPrepared();
   service().Render();
   EXPECT_TRUE(service().needsRedraw());
