@@ -20,8 +20,10 @@ class FontCache {
   /// Content paths of the two faces; italic is slanted by the font renderer.
   static constexpr const char* kRegularPath = "fonts/DejaVuSans.ttf";
   static constexpr const char* kBoldPath = "fonts/DejaVuSans-Bold.ttf";
-  /// Fonts kept open at once; the least recently used is closed first.
-  static constexpr std::size_t kMaxOpenFonts = 48;
+  /// Fonts kept open at once, each with its face's tables and glyph caches
+  /// (a panel's texts growing open ask for a size a frame); the least
+  /// recently used is closed first.
+  static constexpr std::size_t kMaxOpenFonts = 16;
 
   [[nodiscard]] static FontCache& Instance();
   FontCache() = default;

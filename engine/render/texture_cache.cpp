@@ -191,8 +191,6 @@ SDL_Texture* TextureCache::Upload(const std::shared_ptr<Picture>& picture, Key k
   std::size_t size = BytesOf(held.width, held.height);
   MakeRoom(size);
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, part ? part : surface);
-    fprintf(stderr, "TEX %s %dx%d (%dx%d)\n", picture->path().c_str(), held.width, held.height,
-            surface->w, surface->h);
   if (part) SDL_FreeSurface(part);
   auto info = std::make_unique<TextureInfo>();
   if (!texture) {
@@ -338,13 +336,13 @@ bool TextureCache::SizeHeld(const Key& key) {
   SizeAsked& asked = sizesAsked_[key];
   // Asked again in the same frame (measured, then drawn): the same answer.
   if (!asked.seen || asked.frame != now) {
-    asked.held = asked.seen && asked.frame + 1 == now;
+    asked.frames = asked.seen && asked.frame + 1 == now ? asked.frames + 1 : 1;
     asked.frame = now;
     asked.seen = true;
   }
   if (sizesAsked_.size() > 256)
     std::erase_if(sizesAsked_, [now](const auto& entry) { return entry.second.frame + 1 < now; });
-  return asked.held;
+  return asked.frames >= kFramesToHoldASize;
 }
 
 bool TextureCache::TakeStandInForPassingSize() {

@@ -85,6 +85,8 @@ class TextureCache {
   /// SDL's software renderer, drawing screenshots, draws every size exactly.
   [[nodiscard]] bool standsInWhileResized() const { return standsIn_; }
   void SetStandsInWhileResized(bool on) { standsIn_ = on; }
+  /// A size drawn this many frames in a row stays: it gets its own raster.
+  static constexpr int kFramesToHoldASize = 3;
   /// A frame drew a stand-in for a size it alone asked for: the next frame
   /// is drawn too, so a size that stays gets its own raster.
   [[nodiscard]] bool TakeStandInForPassingSize();
@@ -147,8 +149,8 @@ class TextureCache {
   // Queues a vector picture's raster for a frame that goes on without it
   // (or with a stand-in): the frame is drawn again when it is uploaded.
   void Defer(const std::shared_ptr<Picture>& picture, const Plan& plan);
-  // True when the key's size was asked for in the frame before this one (or
-  // earlier in this one) too; notes it asked now.
+  // True when the key's size has been asked for in the frames before this
+  // one (or earlier in this one) too; notes it asked now.
   [[nodiscard]] bool SizeHeld(const Key& key);
   // The texture of the same picture held at the size nearest the key's.
   [[nodiscard]] SDL_Texture* HeldAtAnotherSize(const Key& key);
@@ -180,7 +182,7 @@ class TextureCache {
   std::set<Key> deferred_;  // left out of a frame, not uploaded yet
   struct SizeAsked {
     uint64_t frame = 0;  // the frame the size was last missed in
-    bool held = false;   // and the frame before
+    int frames = 0;      // frames in a row it was missed in
     bool seen = false;
   };
   std::map<Key, SizeAsked> sizesAsked_;

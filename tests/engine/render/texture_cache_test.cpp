@@ -270,11 +270,13 @@ TEST_F(TextureCacheTest, AResizedPictureIsDrawnFromTheSizeHeldUntilTheWorkerMake
   cache().FinishPrepared();
   EXPECT_FALSE(cache().Holds(image.sprite()->picture(), 240, 120));
 
-  // Still that size a frame later: made on the worker, and the next frame
-  // draws again with it.
-  rt().Frame(1.0 / 60);
-  service().RequestRedraw();
-  Capture();
+  // Still that size in the frames after: made on the worker, and the next
+  // frame draws again with it.
+  for (int frame = 1; frame < TextureCache::kFramesToHoldASize; ++frame) {
+    rt().Frame(1.0 / 60);
+    service().RequestRedraw();
+    Capture();
+  }
   EXPECT_EQ(cache().rasterisedWhileDrawing(), rasterised);
   cache().FinishPrepared();
   service().Render();
