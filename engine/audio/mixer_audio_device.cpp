@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "engine/audio/audio_clip.h"
@@ -62,6 +63,8 @@ MixerAudioDevice* MixerAudioDevice::Current() {
 
 MixerAudioDevice::~MixerAudioDevice() {
   Mix_HaltChannel(-1);
+  waiting_.clear();
+  aside_.ForgetAll();
   for (auto& [id, chunk] : chunks_) Mix_FreeChunk(chunk);
   chunks_.clear();
   Mix_CloseAudio();
@@ -71,7 +74,13 @@ MixerAudioDevice::~MixerAudioDevice() {
 }
 
 bool MixerAudioDevice::Prepare(AudioClip& clip) {
-  if (chunks_.count(clip.id())) return true;
+  if (chunks_.count(clip.id()) || aside_.Decoding(clip.id())) return true;
+  if (undecodable_.count(clip.id())) return false;
+  if (clip.bytes().rfind("OggS", 0) == 0 && DecodeAside::OnThreads()) {
+    decodingClips_[clip.id()] = &clip;
+    aside_.Start(clip.id(), clip.bytes());
+    return true;
+  }
   SDL_RWops* rw = SDL_RWFromConstMem(clip.bytes().data(), static_cast<int>(clip.bytes().size()));
   Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
   if (!chunk) {
@@ -84,21 +93,57 @@ bool MixerAudioDevice::Prepare(AudioClip& clip) {
   return true;
 }
 
+void MixerAudioDevice::AdoptDecoded(uint64_t clipId) {
+  std::string whyNot;
+  std::optional<Mix_Chunk*> decoded = aside_.Take(clipId, &whyNot);
+  if (!decoded) return;
+  AudioClip* clip = decodingClips_[clipId];
+  decodingClips_.erase(clipId);
+  const std::string path = clip ? clip->path() : std::string("?");
+  if (!*decoded) {
+    Log::Error("The sound '" + path + "' cannot be decoded: " + whyNot);
+    undecodable_.insert(clipId);
+    std::erase_if(waiting_, [clipId](const auto& entry) { return entry.second.clip == clipId; });
+    return;
+  }
+  chunks_[clipId] = *decoded;
+  double frameBytes = static_cast<double>(frequency_) * outputChannels_ * bytesPerSample_;
+  if (clip && frameBytes > 0) clip->length_ = (*decoded)->alen / frameBytes;
+  for (auto it = waiting_.begin(); it != waiting_.end();) {
+    if (it->second.clip != clipId) {
+      ++it;
+      continue;
+    }
+    const WaitingVoice wait = it->second;
+    const VoiceId voice = it->first;
+    it = waiting_.erase(it);
+    if (StartOnChannel(voice, *decoded, wait.volume, wait.loop, path) && wait.paused)
+      Mix_Pause(voiceChannel_[voice]);
+  }
+}
+
 void MixerAudioDevice::ForgetClip(uint64_t clipId) {
   if (!openDevice) return;
-  auto it = openDevice->chunks_.find(clipId);
-  if (it == openDevice->chunks_.end()) return;
+  MixerAudioDevice& device = *openDevice;
+  device.aside_.Forget(clipId);
+  device.decodingClips_.erase(clipId);
+  std::erase_if(device.waiting_,
+                [clipId](const auto& entry) { return entry.second.clip == clipId; });
+  auto it = device.chunks_.find(clipId);
+  if (it == device.chunks_.end()) return;
   Mix_FreeChunk(it->second);  // Halts the channels still playing it.
-  openDevice->chunks_.erase(it);
-  openDevice->ReleaseEnded();
+  device.chunks_.erase(it);
+  device.ReleaseEnded();
 }
 
 Mix_Chunk* MixerAudioDevice::ChunkFor(const AudioClip& clip) {
+  if (aside_.Decoding(clip.id())) AdoptDecoded(clip.id());
   auto it = chunks_.find(clip.id());
   if (it != chunks_.end()) return it->second;
   // Loaded before this device opened: decode it now.
   if (!Prepare(const_cast<AudioClip&>(clip))) return nullptr;
-  return chunks_[clip.id()];
+  it = chunks_.find(clip.id());
+  return it != chunks_.end() ? it->second : nullptr;
 }
 
 int MixerAudioDevice::FreeChannel() {
@@ -114,21 +159,32 @@ int MixerAudioDevice::FreeChannel() {
 VoiceId MixerAudioDevice::Play(const PlayRequest& request) {
   if (!request.clip) return 0;
   Mix_Chunk* chunk = ChunkFor(*request.clip);
+  if (!chunk && aside_.Decoding(request.clip->id())) {
+    VoiceId voice = ++lastVoice_;
+    waiting_[voice] = {request.clip->id(), request.volume, request.loop, false};
+    return voice;
+  }
   if (!chunk) return 0;
+  VoiceId voice = ++lastVoice_;
+  if (!StartOnChannel(voice, chunk, request.volume, request.loop, request.clip->path())) return 0;
+  return voice;
+}
+
+bool MixerAudioDevice::StartOnChannel(VoiceId voice, Mix_Chunk* chunk, float volume, bool loop,
+                                      const std::string& path) {
   int channel = FreeChannel();
   if (channel < 0) {
-    Log::Error("No free sound channel for '" + request.clip->path() + "'");
-    return 0;
+    Log::Error("No free sound channel for '" + path + "'");
+    return false;
   }
-  Mix_Volume(channel, MixerVolume(request.volume));
-  if (Mix_PlayChannel(channel, chunk, request.loop ? -1 : 0) < 0) {
-    Log::Error("The sound '" + request.clip->path() + "' cannot be played: " + Mix_GetError());
-    return 0;
+  Mix_Volume(channel, MixerVolume(volume));
+  if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
+    Log::Error("The sound '" + path + "' cannot be played: " + Mix_GetError());
+    return false;
   }
-  VoiceId voice = ++lastVoice_;
   channelVoice_[static_cast<std::size_t>(channel)] = voice;
   voiceChannel_[voice] = channel;
-  return voice;
+  return true;
 }
 
 void MixerAudioDevice::Release(VoiceId voice) {
@@ -150,6 +206,7 @@ void MixerAudioDevice::ReleaseEnded() {
 }
 
 void MixerAudioDevice::Stop(VoiceId voice) {
+  waiting_.erase(voice);
   auto it = voiceChannel_.find(voice);
   if (it == voiceChannel_.end()) return;
   Mix_HaltChannel(it->second);
@@ -157,28 +214,34 @@ void MixerAudioDevice::Stop(VoiceId voice) {
 }
 
 void MixerAudioDevice::Pause(VoiceId voice) {
+  if (auto w = waiting_.find(voice); w != waiting_.end()) w->second.paused = true;
   if (auto it = voiceChannel_.find(voice); it != voiceChannel_.end()) Mix_Pause(it->second);
 }
 
 void MixerAudioDevice::Resume(VoiceId voice) {
+  if (auto w = waiting_.find(voice); w != waiting_.end()) w->second.paused = false;
   if (auto it = voiceChannel_.find(voice); it != voiceChannel_.end()) Mix_Resume(it->second);
 }
 
 void MixerAudioDevice::SetVolume(VoiceId voice, float volume) {
+  if (auto w = waiting_.find(voice); w != waiting_.end()) w->second.volume = volume;
   if (auto it = voiceChannel_.find(voice); it != voiceChannel_.end())
     Mix_Volume(it->second, MixerVolume(volume));
 }
 
 bool MixerAudioDevice::IsActive(VoiceId voice) const {
+  if (waiting_.count(voice)) return true;
   auto it = voiceChannel_.find(voice);
   return it != voiceChannel_.end() && Mix_Playing(it->second) != 0;
 }
 
 void MixerAudioDevice::Update(double /*realSeconds*/) {
+  while (std::optional<uint64_t> done = aside_.AnyDone()) AdoptDecoded(*done);
   ReleaseEnded();
 }
 
 void MixerAudioDevice::StopAll() {
+  waiting_.clear();
   Mix_HaltChannel(-1);
   voiceChannel_.clear();
   std::fill(channelVoice_.begin(), channelVoice_.end(), 0);

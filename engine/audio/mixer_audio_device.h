@@ -7,10 +7,13 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/audio/audio_device.h"
+#include "engine/audio/decode_aside.h"
 
 struct Mix_Chunk;
 
@@ -28,8 +31,11 @@ class MixerAudioDevice : public AudioDevice {
   MixerAudioDevice(const MixerAudioDevice&) = delete;
   MixerAudioDevice& operator=(const MixerAudioDevice&) = delete;
 
-  /// Decodes the clip now (kept until the clip or the device goes) and sets
-  /// its length from the decoded sound; false, logged, when it cannot be decoded.
+  /// Decodes the clip (kept until the clip or the device goes) and sets its
+  /// length from the decoded sound; false, logged, when it cannot be decoded.
+  /// An Ogg sound is decoded on a thread of its own: played before that ends,
+  /// it starts when it is decoded (a frame or so later), and one that cannot
+  /// be decoded is logged then and stays silent.
   bool Prepare(AudioClip& clip);
   /// Called when a clip goes away: its decoded sound is freed (halting it).
   static void ForgetClip(uint64_t clipId);
@@ -51,7 +57,19 @@ class MixerAudioDevice : public AudioDevice {
 
  private:
   MixerAudioDevice(int frequency, int channels, int bytesPerSample);
+  // A voice played before its sound was decoded, started once it is.
+  struct WaitingVoice {
+    uint64_t clip = 0;
+    float volume = 1;
+    bool loop = false;
+    bool paused = false;
+  };
   Mix_Chunk* ChunkFor(const AudioClip& clip);
+  // Takes a finished decode: keeps its sound and starts the voices waiting
+  // for it (or logs why it cannot be decoded).
+  void AdoptDecoded(uint64_t clipId);
+  bool StartOnChannel(VoiceId voice, Mix_Chunk* chunk, float volume, bool loop,
+                      const std::string& path);
   void Release(VoiceId voice);
   void ReleaseEnded();
   int FreeChannel();
@@ -63,6 +81,10 @@ class MixerAudioDevice : public AudioDevice {
   std::vector<VoiceId> channelVoice_;  // By mixer channel; 0 when free.
   std::map<VoiceId, int> voiceChannel_;
   std::unordered_map<uint64_t, Mix_Chunk*> chunks_;  // By clip id.
+  DecodeAside aside_;
+  std::unordered_map<uint64_t, AudioClip*> decodingClips_;
+  std::unordered_set<uint64_t> undecodable_;
+  std::map<VoiceId, WaitingVoice> waiting_;
 };
 
 }  // namespace engine

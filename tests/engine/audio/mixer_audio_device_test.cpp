@@ -1,6 +1,6 @@
 // The SDL mixer device on SDL's dummy sound driver: clips decoded from
 // memory, a channel per playing voice (more when all are taken), volume and
-// looping applied, and ended channels taken back.
+// looping applied, ended channels taken back, and Ogg sounds decoded aside.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -99,6 +99,33 @@ TEST_F(MixerAudioDeviceTest, PlayersDriveTheMixerAndAClipLoadedEarlierIsDecodedW
   player.UnPause();
   EXPECT_TRUE(WaitFor([&] { return !player.isPlaying(); }));
   EXPECT_EQ(mixer_->busyChannels(), 0);
+}
+
+TEST_F(MixerAudioDeviceTest, AnOggSoundPlayedBeforeItIsDecodedStartsOnceItIs) {
+  auto music = AudioClip::FromBytes("sounds/music", audiotest::OggTone());
+  auto stopped = AudioClip::FromBytes("sounds/stopped", audiotest::OggTone());
+  ASSERT_TRUE(music && stopped);
+  VoiceId voice = mixer_->Play({music.get(), 0.5f, /*loop=*/true, "Music"});
+  mixer_->Pause(voice);
+  mixer_->SetVolume(voice, 0.25f);
+  VoiceId gone = mixer_->Play({stopped.get(), 1.0f, true, "Stopped"});
+  mixer_->Stop(gone);
+  EXPECT_TRUE(mixer_->IsActive(voice)) << "it will play";
+  EXPECT_FALSE(mixer_->IsActive(gone));
+  ASSERT_TRUE(WaitFor([&] { return mixer_->busyChannels() == 1; })) << "on a channel once decoded";
+  EXPECT_EQ(Mix_Volume(0, -1), 32) << "with the volume it was given meanwhile";
+  EXPECT_EQ(Mix_Paused(0), 1) << "and paused, as it was asked";
+  mixer_->Resume(voice);
+  EXPECT_TRUE(mixer_->IsActive(voice));
+
+  // Damaged past its header: it is reported, and stays silent.
+  std::string damaged = audiotest::OggTone();
+  for (std::size_t i = 120; i < damaged.size() / 2; ++i) damaged[i] = static_cast<char>(i * 7);
+  auto broken = AudioClip::FromBytes("sounds/broken", damaged);
+  ASSERT_TRUE(broken) << "its header still reads";
+  VoiceId silent = mixer_->Play({broken.get(), 1.0f, true, "Broken"});
+  EXPECT_TRUE(WaitFor([&] { return !mixer_->IsActive(silent); }));
+  EXPECT_TRUE(Log::Contains("The sound 'sounds/broken' cannot be decoded"));
 }
 
 TEST(MixerAudioDeviceOpen, OnlyOneDeviceAtATime) {
