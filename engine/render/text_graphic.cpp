@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
 #include "engine/render/draw_context.h"
 #include "engine/render/font_cache.h"
@@ -214,8 +215,10 @@ void TextGraphic::Draw(DrawContext& context) {
   if (base.a <= 0 || text_.empty()) return;
   Placement toWorld = transform().LocalToWorld();
   Placement toScreen = context.space().Then(toWorld);
-  float scale = std::sqrt(std::fabs(toScreen.a * toScreen.d - toScreen.b * toScreen.c));
-  if (!(scale > 1e-4f)) return;
+  const float drawn = std::sqrt(std::fabs(toScreen.a * toScreen.d - toScreen.b * toScreen.c));
+  if (!(drawn > 1e-4f)) return;
+  // The layout's own scale: the drawn one, or one held while the size passes.
+  const float scale = LayoutScaleFor(drawn, context.textures());
   drawnScale_ = scale;
   const TextLayout& layout = LayoutAt(scale);
   if (layout_.runPictures.size() != layout.runs.size()) {
@@ -243,6 +246,30 @@ void TextGraphic::Draw(DrawContext& context) {
     context.DrawQuad(texture, corners, kWholeTexture, tint);
   }
   DrawSprites(context, layout, scale);
+}
+
+float TextGraphic::LayoutScaleFor(float drawn, TextureCache* textures) {
+  // Asked again in the same frame (measured, then drawn): the same answer.
+  const uint64_t frame = Runtime::Exists() ? Runtime::Current().time().frameCount() : 0;
+  if (passing_.frame == frame && passing_.drawn == drawn) return passing_.chosen;
+  const float before = passing_.frame + 1 == frame ? passing_.drawn : 0.0f;
+  float chosen = drawn;
+  if (before > 0 && drawn != before && textures && textures->standsInWhileResized()) {
+    // The size changes from frame to frame (a panel growing open, a number
+    // swelling): drawn from the layout held while that one is at most half
+    // as large again, and laid out that much ahead while growing, so a
+    // panel's growth lays its texts out a few times rather than in every
+    // frame. The frame after is drawn too: a size that stays is laid out.
+    constexpr float kMostAhead = 1.5f;
+    const float held = layout_.valid ? layout_.settings.scale : 0.0f;
+    if (held >= drawn && held <= drawn * kMostAhead)
+      chosen = held;
+    else if (drawn > before)
+      chosen = drawn * kMostAhead;
+    textures->NoteStandIn();
+  }
+  passing_ = {frame, drawn, chosen};
+  return chosen;
 }
 
 void TextGraphic::DrawSprites(DrawContext& context, const TextLayout& layout, float scale) {

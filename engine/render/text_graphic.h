@@ -3,6 +3,7 @@
 // wrap, alignment, line spacing) and drawn with the bundled font at the size
 // it shows on screen, so it stays crisp at any canvas scale. Runs of text are
 // drawn as quads through the draw context, so masks clip text too.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 namespace engine {
 
 class Picture;
+class TextureCache;
 
 class TextGraphic : public Graphic {
  public:
@@ -115,7 +117,15 @@ class TextGraphic : public Graphic {
   mutable ParseCache layoutParse_;  // of layoutText_
   mutable uint64_t parseGenerations_ = 0;
   mutable LayoutCache layout_;
-  float drawnScale_ = 1;  // pixels per unit when last drawn
+  float drawnScale_ = 1;  // pixels per unit of the layout last drawn
+  // The drawn scale of the last frame drawn, and the layout's chosen for it.
+  struct PassingScale {
+    uint64_t frame = ~uint64_t{0};
+    float drawn = 0;
+    float chosen = 0;
+  };
+  PassingScale passing_;
+  float LayoutScaleFor(float drawn, TextureCache* textures);
 };
 
 }  // namespace engine

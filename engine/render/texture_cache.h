@@ -90,6 +90,9 @@ class TextureCache {
   /// A frame drew a stand-in for a size it alone asked for: the next frame
   /// is drawn too, so a size that stays gets its own raster.
   [[nodiscard]] bool TakeStandInForPassingSize();
+  /// A drawing stood in for a size of its own this frame (text laid out at
+  /// another scale): the next frame is drawn too.
+  void NoteStandIn() { standInForPassingSize_ = true; }
 
   /// While on, a vector picture without a texture for its size is not
   /// rasterised while drawing: it is prepared on the worker and left out of

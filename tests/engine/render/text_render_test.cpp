@@ -22,6 +22,7 @@
 #include "engine/render/sprite_sheet.h"
 #include "engine/render/text_label.h"
 #include "engine/render/text_run_cache.h"
+#include "engine/render/texture_cache.h"
 #include "tests/engine/render/render_fixture.h"
 
 using namespace engine;
@@ -457,3 +458,34 @@ TEST_F(TextRenderFullSizeTest, APageOfRichTextIsCentredWrappedAndTurnable) {
 }
 
 }  // namespace
+
+TEST_F(TextRenderTest, ATextGrowingOpenIsLaidOutAFewTimesAndExactlyOnceItStays) {
+  using Shot = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
+  auto shot = [this] { return Shot(service_->CaptureSurface(), SDL_FreeSurface); };
+  service_->textures().SetStandsInWhileResized(true);
+  TextRunCache::Instance().Clear();
+  auto& label = Label<TextLabel>("Quase lá!", {100, 100}, {500, 120});
+  SceneObject& node = label.object();
+  // A panel's growth: a larger scale every frame, then holding still.
+  for (float s : {0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1.0f}) {
+    node.transform().SetLocalScale({s, s, 1});
+    rt().Frame(1.0 / 60);
+    (void)shot();
+  }
+  EXPECT_LE(TextRunCache::Instance().size(), 6u) << "ten sizes passed";
+  EXPECT_TRUE(service_->textures().TakeStandInForPassingSize()) << "a window draws the next frame";
+  // Held at its size for that frame, it is laid out at that size: the
+  // pixels of a label that never passed through the others.
+  rt().Frame(1.0 / 60);
+  service_->RequestRedraw();
+  Shot settled = shot();
+  service_->textures().SetStandsInWhileResized(false);
+  service_->RequestRedraw();
+  Shot exact = shot();
+  ASSERT_TRUE(settled && exact);
+  int differing = 0;
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x)
+      differing += !(PixelAt(settled.get(), x, y) == PixelAt(exact.get(), x, y));
+  EXPECT_EQ(differing, 0);
+}
