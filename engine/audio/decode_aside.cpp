@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <chrono>
+#include <mutex>
 #include <utility>
 
 namespace engine {
@@ -35,7 +36,11 @@ bool DecodeAside::OnThreads() {
 void DecodeAside::Start(uint64_t clipId, std::string bytes) {
   if (decodes_.count(clipId)) return;
   auto decode = [bytes = std::move(bytes)] {
-    // Reads only the output's format, which stays as it is while open.
+    // One at a time: the mixer's decoders of compressed sounds share state,
+    // and two at once refuse one of them. A wave sound, loaded at once on
+    // the main thread, takes none of it.
+    static std::mutex oneAtATime;
+    std::lock_guard<std::mutex> lock(oneAtATime);
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     Decoded out;
     out.chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
