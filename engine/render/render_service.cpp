@@ -415,9 +415,18 @@ void RenderService::Render() {
     // time passed since it, so motion keeps the display's pace.
     StepMoves* moves = Runtime::Exists() ? &Runtime::Current().stepMoves() : nullptr;
     if (moves) moves->ShowBetween(Runtime::Current().time().stepFraction(), JumpDistance());
-    DrawChanges();
+    const bool drew = DrawChanges();
     if (moves) moves->PutBack();
-    if (textures_->TakeStandInForPassingSize()) forceRedraw_ = true;
+    textures_->SetSizesSettled(false);
+    if (textures_->TakeStandInForPassingSize()) {
+      standInShown_ = true;
+    } else if (standInShown_ && !drew) {
+      // Nothing changed since a frame drew stand-ins for passing sizes: the
+      // sizes stay, and the next frame asks for their own.
+      standInShown_ = false;
+      forceRedraw_ = true;
+      textures_->SetSizesSettled(true);
+    }
   }
   // Pictures are rasterised while drawing again once the scene's are all in
   // (or after a while, whatever keeps one out).

@@ -162,8 +162,9 @@ class RenderService : public RuntimeService {
   // The kept frame shows the last frame drawn (not so after a frame drawn
   // straight to the window).
   bool keptCurrent_ = false;
-  bool lastWhole_ = false;    // the last frame drawn was drawn whole
-  double lastWholeFill_ = 0;  // screens the last whole frame filled (no copy)
+  bool lastWhole_ = false;     // the last frame drawn was drawn whole
+  double lastWholeFill_ = 0;   // screens the last whole frame filled (no copy)
+  bool standInShown_ = false;  // a frame drew stand-ins for passing sizes
   bool wholeWhenAsCheap_ = true;
   bool ownsRenderer_ = false;
   Vec2 screenSize_;

@@ -254,12 +254,13 @@ float TextGraphic::LayoutScaleFor(float drawn, TextureCache* textures) {
   if (passing_.frame == frame && passing_.drawn == drawn) return passing_.chosen;
   const float before = passing_.frame + 1 == frame ? passing_.drawn : 0.0f;
   float chosen = drawn;
-  if (before > 0 && drawn != before && textures && textures->standsInWhileResized()) {
+  if (before > 0 && drawn != before && textures && textures->standsInWhileResized() &&
+      !textures->sizesSettled()) {
     // The size changes from frame to frame (a panel growing open, a number
     // swelling): drawn from the layout held while that one is at most half
     // as large again, and laid out that much ahead while growing, so a
     // panel's growth lays its texts out a few times rather than in every
-    // frame. The frame after is drawn too: a size that stays is laid out.
+    // frame. Once nothing changes, a frame more lays out the size that stays.
     constexpr float kMostAhead = 1.5f;
     const float held = layout_.valid ? layout_.settings.scale : 0.0f;
     if (held >= drawn && held <= drawn * kMostAhead)

@@ -289,9 +289,9 @@ SDL_Texture* TextureCache::Get(const std::shared_ptr<Picture>& picture, int draw
   }
   if (standsIn_ && picture->isVector() && RasterWorker::ThreadsUsed()) {
     if (SDL_Texture* standIn = HeldAtAnotherSize(plan->key)) {
-      // A size asked for in one frame only (a panel growing, a picture
+      // A size asked for in a frame or two only (a panel growing, a picture
       // pulsing) is drawn from what is held: a raster of its own would come
-      // when the size has gone. It is made once the size holds for a frame.
+      // when the size has gone. It is made once the size holds.
       if (SizeHeld(plan->key))
         Defer(picture, *plan);
       else
@@ -342,7 +342,7 @@ bool TextureCache::SizeHeld(const Key& key) {
   }
   if (sizesAsked_.size() > 256)
     std::erase_if(sizesAsked_, [now](const auto& entry) { return entry.second.frame + 1 < now; });
-  return asked.frames >= kFramesToHoldASize;
+  return sizesSettled_ || asked.frames >= kFramesToHoldASize;
 }
 
 bool TextureCache::TakeStandInForPassingSize() {

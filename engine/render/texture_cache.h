@@ -87,12 +87,15 @@ class TextureCache {
   void SetStandsInWhileResized(bool on) { standsIn_ = on; }
   /// A size drawn this many frames in a row stays: it gets its own raster.
   static constexpr int kFramesToHoldASize = 3;
-  /// A frame drew a stand-in for a size it alone asked for: the next frame
-  /// is drawn too, so a size that stays gets its own raster.
+  /// A frame drew a stand-in for a size it alone asked for: once nothing
+  /// changes, the render service draws a frame more, with the sizes settled.
   [[nodiscard]] bool TakeStandInForPassingSize();
   /// A drawing stood in for a size of its own this frame (text laid out at
-  /// another scale): the next frame is drawn too.
+  /// another scale).
   void NoteStandIn() { standInForPassingSize_ = true; }
+  /// While on, every size asked for stays: each is made at once.
+  void SetSizesSettled(bool on) { sizesSettled_ = on; }
+  [[nodiscard]] bool sizesSettled() const { return sizesSettled_; }
 
   /// While on, a vector picture without a texture for its size is not
   /// rasterised while drawing: it is prepared on the worker and left out of
@@ -190,6 +193,7 @@ class TextureCache {
   };
   std::map<Key, SizeAsked> sizesAsked_;
   bool standInForPassingSize_ = false;
+  bool sizesSettled_ = false;
   bool deferredArrived_ = false;
 };
 
