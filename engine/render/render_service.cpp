@@ -277,6 +277,7 @@ void RenderService::DrawPlan(const ScreenBox* damage) {
           if (op.kind == Plan::Kind::Graphic && context.clippedAway()) break;
           context.ResetBounds();
           const auto& shown = shownBoxes_[static_cast<std::size_t>(op.item)];
+          (void)textures_->TakeStandInForPassingSize();  // noted while measuring
           if (!shown) {
             item.Draw(context);
           } else if (!shown->empty()) {
@@ -284,6 +285,7 @@ void RenderService::DrawPlan(const ScreenBox* damage) {
             item.Draw(context);
             context.SetShownBoxes(nullptr);
           }
+          if (textures_->TakeStandInForPassingSize()) NoteStandIn(item.sprite, item.component);
           item.box =
               BoxOf(shown && shown->empty() ? measuredBounds_[static_cast<std::size_t>(op.item)]
                                             : context.bounds(),
@@ -323,6 +325,7 @@ void RenderService::Draw(const ScreenBox* damage, bool present, bool straight) {
   lastWhole_ = !damage || upright();
   keptCurrent_ = target_ && !straight;
   KeepDrawn();
+  AskForStoodInSizes();
 }
 
 void RenderService::DrawUpright() {
@@ -415,18 +418,11 @@ void RenderService::Render() {
     // time passed since it, so motion keeps the display's pace.
     StepMoves* moves = Runtime::Exists() ? &Runtime::Current().stepMoves() : nullptr;
     if (moves) moves->ShowBetween(Runtime::Current().time().stepFraction(), JumpDistance());
+    const bool settling = textures_->sizesSettled();
     const bool drew = DrawChanges();
     if (moves) moves->PutBack();
     textures_->SetSizesSettled(false);
-    if (textures_->TakeStandInForPassingSize()) {
-      standInShown_ = true;
-    } else if (standInShown_ && !drew) {
-      // Nothing changed since a frame drew stand-ins for passing sizes: the
-      // sizes stay, and the next frame asks for their own.
-      standInShown_ = false;
-      forceRedraw_ = true;
-      textures_->SetSizesSettled(true);
-    }
+    SettleStoodInSprites(drew, settling);
   }
   // Pictures are rasterised while drawing again once the scene's are all in
   // (or after a while, whatever keeps one out).
@@ -434,6 +430,31 @@ void RenderService::Render() {
   const uint64_t now = Runtime::Exists() ? Runtime::Current().time().frameCount() : 0;
   if (deferring && (!textures_->AwaitsDeferred() || now - sceneStarted_ > kMostDeferringFrames))
     textures_->SetDefersRasters(false);
+}
+
+void RenderService::NoteStandIn(bool sprite, Component* component) {
+  if (sprite)
+    standInSprite_ = true;
+  else
+    stoodIn_.emplace_back(static_cast<Graphic*>(component));
+}
+
+void RenderService::AskForStoodInSizes() {
+  // A graphic drawn from a stand-in for a passing size is drawn again the
+  // next frame: if its size stayed, it is then drawn at that size.
+  for (const Ref<Graphic>& graphic : stoodIn_)
+    if (Graphic* g = graphic.Get()) g->MarkDirty();
+  stoodIn_.clear();
+}
+
+void RenderService::SettleStoodInSprites(bool drew, bool settling) {
+  // A scene object's picture has no change of its own to mark: once nothing
+  // changes, a whole frame more settles every size.
+  if (standInSprite_ && !drew && !settling) {
+    standInSprite_ = false;
+    forceRedraw_ = true;
+    textures_->SetSizesSettled(true);
+  }
 }
 
 float RenderService::JumpDistance() const {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/ref.h"
 #include "engine/core/runtime.h"
 #include "engine/core/signal.h"
 #include "engine/core/transform.h"
@@ -134,6 +135,9 @@ class RenderService : public RuntimeService {
   /// Whether drawing only this box (and copying the kept frame to the
   /// window) fills less than a whole frame.
   [[nodiscard]] bool SmallRedrawPays(const ScreenBox& damage) const;
+  void NoteStandIn(bool sprite, Component* component);
+  void AskForStoodInSizes();
+  void SettleStoodInSprites(bool drew, bool settling);
   // The box to draw again for the changes since the kept frame; nothing when
   // the whole frame must be drawn.
   [[nodiscard]] std::optional<ScreenBox> FindDamage();
@@ -162,9 +166,11 @@ class RenderService : public RuntimeService {
   // The kept frame shows the last frame drawn (not so after a frame drawn
   // straight to the window).
   bool keptCurrent_ = false;
-  bool lastWhole_ = false;     // the last frame drawn was drawn whole
-  double lastWholeFill_ = 0;   // screens the last whole frame filled (no copy)
-  bool standInShown_ = false;  // a frame drew stand-ins for passing sizes
+  bool lastWhole_ = false;    // the last frame drawn was drawn whole
+  double lastWholeFill_ = 0;  // screens the last whole frame filled (no copy)
+  // Drawn from stand-ins for passing sizes in the last frame drawn.
+  std::vector<Ref<Graphic>> stoodIn_;
+  bool standInSprite_ = false;
   bool wholeWhenAsCheap_ = true;
   bool ownsRenderer_ = false;
   Vec2 screenSize_;

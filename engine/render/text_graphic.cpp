@@ -251,7 +251,10 @@ void TextGraphic::Draw(DrawContext& context) {
 float TextGraphic::LayoutScaleFor(float drawn, TextureCache* textures) {
   // Asked again in the same frame (measured, then drawn): the same answer.
   const uint64_t frame = Runtime::Exists() ? Runtime::Current().time().frameCount() : 0;
-  if (passing_.frame == frame && passing_.drawn == drawn) return passing_.chosen;
+  if (passing_.frame == frame && passing_.drawn == drawn) {
+    if (passing_.chosen != drawn && textures) textures->NoteStandIn();
+    return passing_.chosen;
+  }
   const float before = passing_.frame + 1 == frame ? passing_.drawn : 0.0f;
   float chosen = drawn;
   if (before > 0 && drawn != before && textures && textures->standsInWhileResized() &&

@@ -473,11 +473,10 @@ TEST_F(TextRenderTest, ATextGrowingOpenIsLaidOutAFewTimesAndExactlyOnceItStays) 
     (void)shot();
   }
   EXPECT_LE(TextRunCache::Instance().size(), 6u) << "ten sizes passed";
-  EXPECT_TRUE(service_->textures().TakeStandInForPassingSize()) << "a window draws the next frame";
-  // Held at its size for that frame, it is laid out at that size: the
-  // pixels of a label that never passed through the others.
+  // It asks to be drawn again; held at its size for that frame, it is laid
+  // out at that size: the pixels of a label that never passed the others.
   rt().Frame(1.0 / 60);
-  service_->RequestRedraw();
+  EXPECT_TRUE(service_->needsRedraw());
   Shot settled = shot();
   service_->textures().SetStandsInWhileResized(false);
   service_->RequestRedraw();
