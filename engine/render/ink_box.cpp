@@ -48,4 +48,25 @@ RowRun OpaqueRows(const SDL_Surface* surface, const PixelBox& box) {
   return best;
 }
 
+bool FillEdgeFringe(SDL_Surface* surface) {
+  if (!surface || surface->format->format != SDL_PIXELFORMAT_RGBA32) return false;
+  const int w = surface->w, h = surface->h;
+  if (w < 3 || h < 3) return false;
+  auto* pixels = static_cast<Uint8*>(surface->pixels);
+  auto at = [&](int x, int y) {
+    return pixels + static_cast<std::ptrdiff_t>(y) * surface->pitch + 4 * x;
+  };
+  for (int y = 1; y < h - 1; ++y)
+    for (int x = 1; x < w - 1; ++x)
+      if (at(x, y)[3] != 255) return false;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; x += (y == 0 || y == h - 1) ? 1 : w - 1) {
+      Uint8* edge = at(x, y);
+      if (edge[3] == 255) continue;
+      const Uint8* inside = at(std::clamp(x, 1, w - 2), std::clamp(y, 1, h - 2));
+      std::copy(inside, inside + 4, edge);
+    }
+  return true;
+}
+
 }  // namespace engine

@@ -27,4 +27,11 @@ struct RowRun {
 /// fully opaque (RGBA32 surfaces; none for other formats).
 [[nodiscard]] RowRun OpaqueRows(const SDL_Surface* surface, const PixelBox& box);
 
+/// A picture filling its whole rectangle comes out of the rasteriser with
+/// its outermost row or column only partly covered where its shape does not
+/// meet the pixel grid exactly. When every pixel inside that outer ring is
+/// fully opaque, the ring takes the colours just inside it and the surface
+/// is opaque: true then (RGBA32 surfaces; false, unchanged, otherwise).
+bool FillEdgeFringe(SDL_Surface* surface);
+
 }  // namespace engine

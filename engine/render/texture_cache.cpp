@@ -178,6 +178,10 @@ void TextureCache::MakeRoom(std::size_t incoming) {
 SDL_Texture* TextureCache::Upload(const std::shared_ptr<Picture>& picture, Key key,
                                   SDL_Surface* surface, bool opaque) {
   const PixelBox whole{0, 0, surface->w, surface->h};
+  // A window's renderer draws an opaque picture without blending, and lets
+  // it hide what is under it: a full-bleed background loses the fringe its
+  // raster's rounding left at one edge.
+  if (!opaque && cropMargins_ && picture->isVector()) opaque = FillEdgeFringe(surface);
   PixelBox held = opaque || !cropMargins_ ? whole : HeldBox(surface);
   SDL_Surface* part = nullptr;
   if (held != whole) {

@@ -362,4 +362,33 @@ TEST_F(TextureCacheTest, WithoutThreadsPreparedPicturesAreRasterisedBetweenFrame
   EXPECT_TRUE(cache().Holds(later->picture(), 320, 180)) << "finishing needs no thread either";
 }
 
+TEST_F(TextureCacheTest, AFullBleedPictureIsOpaqueDespiteItsRasterisedEdgeForTheWindowsRenderer) {
+  // 5:2 drawn 103 wide: the raster's last row or column is only partly covered.
+  auto picture = [](const std::string& shapes) {
+    return Vector(R"(<svg xmlns="http://www.w3.org/2000/svg" width="50" height="20" )"
+                  R"(viewBox="0 0 50 20">)" +
+                  shapes + "</svg>");
+  };
+  struct Case {
+    const char* what;
+    std::string shapes;
+    bool opaque;
+  };
+  const Case cases[] = {
+      {"one rectangle filling it", R"(<rect width="50" height="20" fill="#336699"/>)", true},
+      {"two with a gap between them",
+       R"(<rect width="24" height="20" fill="#336699"/><rect x="26" width="24" height="20" )"
+       R"(fill="#336699"/>)",
+       false},
+  };
+  cache().SetLeavesOutClearMargins(true);
+  for (const Case& c : cases) {
+    std::shared_ptr<Sprite> sprite = picture(c.shapes);
+    ASSERT_TRUE(sprite) << c.what;
+    SDL_Texture* texture = cache().Get(sprite->picture(), 103, 41);
+    ASSERT_TRUE(texture) << c.what;
+    EXPECT_EQ(TextureCache::IsOpaque(texture), c.opaque) << c.what;
+  }
+}
+
 }  // namespace
