@@ -105,16 +105,23 @@ def far_layer(level):
     """Hills far away; a river band along level 1's bank."""
     c = LEVELS[level]
     w, h = int(LAYER_W * PPU), 700
-    # The hills run past both edges, so their outline never shows where two copies meet.
-    body = group(P.hills(300, c["far"], 10, width=w + 40, bottom=h + 20), -20)
+    body = periodic_hills(300, c["far"], 10, w, h)
     if level == 1:
         body += (f'<rect x="-10" y="470" width="{w + 20}" height="90" fill="{P.RIVER}" stroke="{INK}" stroke-width="4"/>\n'
             f'<path d="M100 505 C 400 495 700 515 1000 500 C 1400 490 1800 512 2300 500" fill="none" '
             f'stroke="{P.RIVER_LIGHT}" stroke-width="8" stroke-linecap="round"/>\n')
     if level == 3:
         body += R.den(1700, 380, 0.5)
-    body += group(P.hills(520, c["near"], 12, width=w + 40, bottom=h + 20), -20)
+    body += periodic_hills(520, c["near"], 12, w, h)
     return svg(w, h, body)
+
+
+def periodic_hills(y, color, bumps, w, h):
+    """Hills whose outline goes on where the next copy of the layer begins: an even number of
+    bumps across the layer, and one more bump past each edge so the path's own sides (and
+    their stroke) stay outside the picture."""
+    step = w / bumps
+    return group(P.hills(y, color, bumps + 2, width=w + 2 * step, bottom=h + 20), -step)
 
 
 def near_layer(level):
