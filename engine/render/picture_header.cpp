@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -206,20 +207,36 @@ std::optional<double> MostDashes(std::string_view bytes) {
   static constexpr std::string_view kDashes = "stroke-dasharray";
   for (std::size_t at = bytes.find(kDashes); at != std::string_view::npos;
        at = bytes.find(kDashes, at + kDashes.size())) {
+    // Read as written, and (for an attribute) as the rasteriser reads one:
+    // from the first quote after the sign, whatever comes before it, to the
+    // same quote. A damaged file may mean either; the shorter dash counts.
     std::size_t from = at + kDashes.size();
+    while (from < bytes.size() && IsSpace(bytes[from])) ++from;
+    std::vector<std::string_view> readings;
+    if (from < bytes.size() && bytes[from] == '=') {
+      const std::size_t open = bytes.find_first_of("\"'", from);
+      if (open == std::string_view::npos) continue;  // no value: nothing dashed
+      const std::size_t close = bytes.find(bytes[open], open + 1);
+      readings.push_back(
+          bytes.substr(open + 1, close == std::string_view::npos ? close : close - open - 1));
+    }
     while (from < bytes.size() && (IsSpace(bytes[from]) || bytes[from] == '=' ||
                                    bytes[from] == ':' || bytes[from] == '"' || bytes[from] == '\''))
       ++from;
-    std::size_t to = bytes.find_first_of("\"';<>}", from);
-    std::string_view value = bytes.substr(from, to == std::string_view::npos ? to : to - from);
-    // A value that is not a plain list of lengths may be read otherwise by
-    // the rasteriser (a damaged attribute taking the next one's value).
-    if (!PlainDashList(value)) return std::nullopt;
+    const std::size_t to = bytes.find_first_of("\"';<>}", from);
+    readings.push_back(bytes.substr(from, to == std::string_view::npos ? to : to - from));
     double period = 0;
-    EachNumber(value, [&period](double v) {
-      period += v;
-      return true;
-    });
+    for (std::string_view value : readings) {
+      // A value that is not a plain list of lengths may be read otherwise by
+      // the rasteriser (a damaged attribute taking the next one's value).
+      if (!PlainDashList(value)) return std::nullopt;
+      double sum = 0;
+      EachNumber(value, [&sum](double v) {
+        sum += v;
+        return true;
+      });
+      if (sum > 0 && (period <= 0 || sum < period)) period = sum;
+    }
     if (!(period > 0)) continue;  // no dashes: the line is drawn whole
     std::string_view element = ElementAround(bytes, at);
     if (element.size() > budget) return std::nullopt;

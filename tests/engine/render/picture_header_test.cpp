@@ -159,6 +159,10 @@ TEST(PictureHeaderTest, DashedLinesCutIntoTooManyDashesAreRefused) {
        true},
       {"a dash list that is not one", dashed(R"(<rect width="9" stroke-dasharray=th="800"/>)"),
        true},
+      {"dashes after a word left unquoted, read from the quote on",
+       dashed(R"(<rect width=")" + std::string(90, '3') +
+              R"(" height="5" stroke="#000" stroke-dasharray=none"16 12"/>)"),
+       true},
       {"a style sheet's dashes",
        dashed(R"(<style>rect { stroke-dasharray: 1 1 }</style><rect width="9e6" height="1"/>)"),
        true},
