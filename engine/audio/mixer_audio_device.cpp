@@ -88,9 +88,13 @@ bool MixerAudioDevice::Prepare(AudioClip& clip) {
     return false;
   }
   chunks_[clip.id()] = chunk;
-  double frameBytes = static_cast<double>(frequency_) * outputChannels_ * bytesPerSample_;
-  if (frameBytes > 0) clip.length_ = chunk->alen / frameBytes;
+  SetLengthFrom(clip, *chunk);
   return true;
+}
+
+void MixerAudioDevice::SetLengthFrom(AudioClip& clip, const Mix_Chunk& chunk) const {
+  const double frameBytes = static_cast<double>(frequency_) * outputChannels_ * bytesPerSample_;
+  if (frameBytes > 0) clip.length_ = chunk.alen / frameBytes;
 }
 
 void MixerAudioDevice::AdoptDecoded(uint64_t clipId) {
@@ -107,8 +111,7 @@ void MixerAudioDevice::AdoptDecoded(uint64_t clipId) {
     return;
   }
   chunks_[clipId] = *decoded;
-  double frameBytes = static_cast<double>(frequency_) * outputChannels_ * bytesPerSample_;
-  if (clip && frameBytes > 0) clip->length_ = (*decoded)->alen / frameBytes;
+  if (clip) SetLengthFrom(*clip, **decoded);
   for (auto it = waiting_.begin(); it != waiting_.end();) {
     if (it->second.clip != clipId) {
       ++it;

@@ -68,6 +68,8 @@ class MixerAudioDevice : public AudioDevice {
   // Takes a finished decode: keeps its sound and starts the voices waiting
   // for it (or logs why it cannot be decoded).
   void AdoptDecoded(uint64_t clipId);
+  // The clip's length from its decoded sound.
+  void SetLengthFrom(AudioClip& clip, const Mix_Chunk& chunk) const;
   bool StartOnChannel(VoiceId voice, Mix_Chunk* chunk, float volume, bool loop,
                       const std::string& path);
   void Release(VoiceId voice);

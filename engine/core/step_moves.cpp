@@ -67,10 +67,10 @@ void StepMoves::Clear() {
   shown_.clear();
 }
 
-int StepMoves::ShowBetween(float fraction, float jumpDistance) {
+void StepMoves::ShowBetween(float fraction, float jumpDistance) {
   shown_.clear();
   fraction = std::clamp(fraction, 0.0f, 1.0f);
-  if (fraction >= 1.0f) return 0;
+  if (fraction >= 1.0f) return;
   for (const Move& move : moved_) {
     SceneObject* object = Resolve(move.object);
     if (!object || ParentOf(*object) != move.parent) continue;
@@ -87,7 +87,6 @@ int StepMoves::ShowBetween(float fraction, float jumpDistance) {
     t.SetLocalEulerAngles(euler);
     shown_.push_back(&move);
   }
-  return static_cast<int>(shown_.size());
 }
 
 void StepMoves::PutBack() {

@@ -28,8 +28,8 @@ class StepMoves {
 
   /// Shows each object moved in the last step a `fraction` (0-1) of the way
   /// from before the step to after it, unless it moved again since or went
-  /// further than `jumpDistance` (placed, not moving). Returns how many.
-  int ShowBetween(float fraction, float jumpDistance);
+  /// further than `jumpDistance` (placed, not moving).
+  void ShowBetween(float fraction, float jumpDistance);
   /// Puts back what ShowBetween moved.
   void PutBack();
 
@@ -37,7 +37,6 @@ class StepMoves {
   /// first placement is not a move).
   [[nodiscard]] uint64_t step() const { return step_; }
   [[nodiscard]] bool inStep() const { return inStep_; }
-  [[nodiscard]] std::size_t movedCount() const { return moved_.size(); }
 
  private:
   struct Move {

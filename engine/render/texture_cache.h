@@ -87,8 +87,8 @@ class TextureCache {
   void SetStandsInWhileResized(bool on) { standsIn_ = on; }
   /// A size drawn this many frames in a row stays: it gets its own raster.
   static constexpr int kFramesToHoldASize = 3;
-  /// A frame drew a stand-in for a size it alone asked for: once nothing
-  /// changes, the render service draws a frame more, with the sizes settled.
+  /// Whether a stand-in was drawn for a passing size since the last call:
+  /// the render service asks what it drew there to be drawn again.
   [[nodiscard]] bool TakeStandInForPassingSize();
   /// A drawing stood in for a size of its own this frame (text laid out at
   /// another scale).
